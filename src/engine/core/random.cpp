@@ -1,0 +1,30 @@
+#include "engine/core/random.h"
+
+namespace engine {
+
+// The distributions are written out by hand: std's are not the same on every standard library.
+int Random::Range(int min, int max) {
+    if (max <= min) return min;
+    auto span = std::uint64_t(std::int64_t(max) - min);
+    return int(std::int64_t(min) + std::int64_t(_engine() % span));
+}
+
+float Random::Value() { return float(double(_engine() >> 11) / double(1ull << 53)); }
+
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+Vec3 Random::InsideUnitSphere() {
+    while (true) {
+        Vec3 p{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};
+        if (glm::dot(p, p) <= 1.f) return p;
+    }
+}
+
+Vec2 Random::InsideUnitCircle() {
+    while (true) {
+        Vec2 p{Range(-1.f, 1.f), Range(-1.f, 1.f)};
+        if (glm::dot(p, p) <= 1.f) return p;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+// Everything that is loaded: the scenes, a persistent scene for objects kept across loads, a holding area of
+// inactive templates, the component life cycle queues, resources by name and the engine's systems.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+class Log;
+
+// Named resources (materials, data objects, templates), registered by content and loaded by name.
+class Resources {
+public:
+    template <class T>
+    void Add(const std::string& name, std::shared_ptr<T> resource) {
+        _items[name] = Item{std::type_index(typeid(T)), std::move(resource)};
+    }
+    // None when the name is missing or holds another type.
+    template <class T>
+    std::shared_ptr<T> Load(const std::string& name) const {
+        auto it = _items.find(name);
+        if (it == _items.end() || it->second.type != std::type_index(typeid(T))) return nullptr;
+        return std::static_pointer_cast<T>(it->second.value);
+    }
+
+private:
+    struct Item {
+        std::type_index type;
+        std::shared_ptr<void> value;
+    };
+    std::unordered_map<std::string, Item> _items;
+};
+
+// A scene load under way. Progress runs 0..1 across the builder's steps.
+class SceneLoad {
+public:
+    float Progress() const { return _progress; }
+    bool IsDone() const { return _done; }
+    Scene* Result() const { return _scene; }
+
+private:
+    friend class World;
+    float _progress = 0;
+    bool _done = false;
+    Scene* _scene = nullptr;
+    std::vector<std::function<void(Scene&)>> _steps;
+    std::size_t _next = 0;
+    int _buildIndex = 0;
+};
+
+class World {
+public:
+    explicit World(Log& log);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Log& GetLog() const { return _log; }
+
+    // ---- systems: the engine's parts, found by type (physics, renderer, input, ...)
+    template <class T>
+    void SetSystem(T* system) { _systems[std::type_index(typeid(T))] = system; }
+    template <class T>
+    T* GetSystem() const {
+        auto it = _systems.find(std::type_index(typeid(T)));
+        return it == _systems.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <class T>
+    T& System() const;
+
+    Resources& GetResources() { return _resources; }
+
+    // ---- scenes
+    Scene& CreateScene(std::string name, int buildIndex = -1);
+    Scene* FindScene(int buildIndex) const;
+    std::vector<Scene*> Scenes() const;
+    // Holds nodes kept across loads.
+    Scene& PersistentScene() { return *_persistent; }
+    void DontDestroyOnLoad(Node& root);
+    // Scene builders by build index; a builder is a list of steps, one run per frame while loading.
+    void RegisterScene(int buildIndex, std::string name, std::vector<std::function<void(Scene&)>> steps);
+    // Starts building the scene next to those loaded; advanced by the engine once per frame.
+    std::shared_ptr<SceneLoad> LoadSceneAdditive(int buildIndex);
+    // Destroys a loaded scene and its nodes at the end of the frame.
+    void UnloadScene(int buildIndex);
+    Signal<Scene&> SceneLoaded;
+
+    // ---- templates and copies
+    // An inactive holding area for templates: nothing under it wakes.
+    Node& TemplateRoot();
+    // A copy of `source` and everything under it, with references inside it pointing at the copies.
+    Node& Instantiate(const Node& source, Node* parent = nullptr);
+    Node& Instantiate(const Node& source, Node* parent, Vec3 position, Quat rotation);
+
+    // ---- look-up
+    Node* FindWithTag(std::string_view tag) const;
+    std::vector<Node*> FindAllWithTag(std::string_view tag) const;
+    Node* FindNode(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Scene* s : Scenes())
+            for (Node* root : s->RootNodes())
+                if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Scene* s : Scenes())
+            for (Node* root : s->RootNodes())
+                for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        return out;
+    }
+
+    // ---- frame steps, called by the engine in its frame order
+    void AdvanceSceneLoads();
+    void RunFixedUpdate();
+    void RunPendingStarts();
+    void RunUpdate();
+    void RunLateUpdate();
+    // Destroys what was asked to be destroyed this frame.
+    void FlushDestroyed();
+
+    // Runs a callback, logging an exception instead of letting it end the frame.
+    void Guard(const char* what, const std::function<void()>& callback) const;
+
+private:
+    friend class Node;
+    friend class Component;
+    friend class Scene;
+
+    struct CallbackList {
+        std::vector<Component*> items;
+        std::size_t live = 0;
+        void Add(Component* c);
+        void Remove(Component* c);
+        template <class F>
+        void Run(F&& f);
+    };
+
+    void ComponentBecameLive(Component& c);
+    void ComponentStoppedLive(Component& c);
+    void Register(Component& c, unsigned mask);
+    void Unregister(Component& c);
+    void QueueDestroy(Node& node);
+    void QueueDestroy(Component& component);
+    void DestroyNow(Node& node);
+    void DestroyComponentNow(Component& component);
+    void CollectNodes(Node& node, std::vector<Node*>& out) const;
+    static void CopyTree(const Node& source, Node& copy, CloneMap& map, std::vector<Component*>& copies);
+    static void MarkDestroying(Node& node);
+
+    Log& _log;
+    std::unordered_map<std::type_index, void*> _systems;
+    Resources _resources;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _persistent;
+    std::unique_ptr<Scene> _templates;
+    Node* _templateRoot = nullptr;
+    struct Builder {
+        std::string name;
+        std::vector<std::function<void(Scene&)>> steps;
+    };
+    std::map<int, Builder> _builders;
+    std::vector<std::shared_ptr<SceneLoad>> _loads;
+    std::vector<int> _unloads;
+
+    CallbackList _update, _lateUpdate, _fixedUpdate;
+    std::vector<Weak<Component>> _pendingStarts;
+    std::vector<Weak<Node>> _destroyNodes;
+    std::vector<Weak<Component>> _destroyComponents;
+    bool _tearingDown = false;
+};
+
+template <class T>
+T& World::System() const {
+    T* system = GetSystem<T>();
+    if (!system) throw std::logic_error(std::string("engine system missing: ") + typeid(T).name());
+    return *system;
+}
+
+}  // namespace engine
