@@ -2,7 +2,7 @@
 // inactive templates, the component life cycle queues, resources by name and the engine's systems.
 #pragma once
 
-#include <any>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -80,6 +80,24 @@ public:
     T& System() const;
 
     Resources& GetResources() { return _resources; }
+
+    // A list per type of the live components of that type that chose to be listed (cameras, lights, canvases),
+    // so that systems need not search the scene. Components add themselves in OnEnable and leave in OnDisable.
+    template <class T>
+    std::vector<T*>& Registry() {
+        auto& slot = _registries[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<std::vector<T*>>();
+        return *std::static_pointer_cast<std::vector<T*>>(slot);
+    }
+    template <class T>
+    void Enlist(T* item) {
+        auto& list = Registry<T>();
+        if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    }
+    template <class T>
+    void Delist(T* item) {
+        std::erase(Registry<T>(), item);
+    }
 
     // ---- scenes
     Scene& CreateScene(std::string name, int buildIndex = -1);
@@ -164,6 +182,7 @@ private:
     Log& _log;
     std::unordered_map<std::type_index, void*> _systems;
     Resources _resources;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _registries;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _templates;

@@ -1,0 +1,55 @@
+// Images on the GPU, and sprites: a rectangle of a texture with an optional nine-slice border. Shared by the
+// 3D renderer (sprites, painted atlases, rendered icons) and the canvas (images, glyphs).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture {
+public:
+    enum class Filter { Nearest, Linear, Mipmapped };
+
+    // RGBA8 pixels, rows from the bottom up. Needs a current GL context.
+    static std::shared_ptr<Texture> FromPixels(const std::uint8_t* rgba, int width, int height,
+                                               Filter filter = Filter::Linear, bool repeat = false);
+    // An empty texture to render into.
+    static std::shared_ptr<Texture> Empty(int width, int height, Filter filter = Filter::Linear);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Replaces a rectangle of pixels (rows bottom-up).
+    void Update(int x, int y, int width, int height, const std::uint8_t* rgba);
+    // Reads the whole texture back (rows bottom-up); for icons and tests.
+    std::vector<std::uint8_t> ReadPixels() const;
+
+    unsigned Id() const { return _id; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+private:
+    Texture() = default;
+    unsigned _id = 0;
+    int _width = 0;
+    int _height = 0;
+    Filter _filter = Filter::Linear;
+};
+
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    Vec4 uv{0, 0, 1, 1};    // u0, v0, u1, v1 inside the texture
+    Vec2 size{0};           // pixels of the source rectangle
+    Vec4 border{0};         // nine-slice border in source pixels: left, bottom, right, top
+    float pixelsPerUnit = 100;
+
+    static std::shared_ptr<Sprite> Whole(std::string name, std::shared_ptr<Texture> texture, Vec4 border = Vec4(0));
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+# The game: rules, controllers, mediators and views. It sees the standard library, fmt and engine headers only.
+file(GLOB_RECURSE QV_GAME_SOURCES CONFIGURE_DEPENDS
+  ${QV_ROOT}/src/foundation/*.cpp ${QV_ROOT}/src/world/*.cpp ${QV_ROOT}/src/characters/*.cpp
+  ${QV_ROOT}/src/progression/*.cpp ${QV_ROOT}/src/hud/*.cpp ${QV_ROOT}/src/menus/*.cpp ${QV_ROOT}/src/services/*.cpp)
+if(QV_GAME_SOURCES)
+  add_library(game STATIC ${QV_GAME_SOURCES})
+  target_link_libraries(game PUBLIC engine)
+else()
+  add_library(game INTERFACE)
+  target_link_libraries(game INTERFACE engine)
+endif()
