@@ -1,7 +1,7 @@
 # Installs what building and playing need, from Debian 12's own packages. Sourced by ./play and ./check.
 # Says which packages it installs; uses sudo when not root.
 QV_PACKAGES=(
-  build-essential cmake ninja-build pkg-config ccache mold
+  build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
   libbullet-dev librecast-dev libglm-dev libfmt-dev libstb-dev nlohmann-json3-dev libcli11-dev libfreetype-dev
   fonts-quicksand fonts-inter fonts-noto-color-emoji fonts-material-design-icons-iconfont

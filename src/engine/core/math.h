@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
 
 namespace engine {
 
@@ -44,6 +45,11 @@ float AngleBetween(const Quat& a, const Quat& b);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 // Turns `from` toward `to` by at most `maxDegrees`.
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+
+// Reads "#rgb", "#rgba", "#rrggbb", "#rrggbbaa" or a colour name (red, green, blue, yellow, orange, purple,
+// white, black, grey/gray, lightblue, cyan, magenta, clear), in any letter case. False, leaving `out` alone,
+// for anything else.
+bool ParseColor(std::string_view text, Color& out);
 
 float Clamp01(float value);
 float MoveTowards(float current, float target, float maxDelta);

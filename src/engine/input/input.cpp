@@ -12,6 +12,7 @@ void Input::KeyDown(const std::string& key) { _queue.push_back({Kind::KeyDown, 0
 void Input::KeyUp(const std::string& key) { _queue.push_back({Kind::KeyUp, 0, {}, key, 0}); }
 void Input::Wheel(float lines) { _queue.push_back({Kind::Wheel, 0, {}, {}, lines}); }
 void Input::Text(const std::string& utf8) { _queue.push_back({Kind::Text, 0, {}, utf8, 0}); }
+void Input::MouseMove(Vec2 p) { _queue.push_back({Kind::Hover, kMouseFinger, p, {}, 0}); }
 
 void Input::ReleaseAll() {
     for (auto& t : _touches)
@@ -61,6 +62,10 @@ void Input::PollInput() {
                 }
                 _touches.push_back({e.id, e.position, Vec2(0), TouchPhase::Began});
                 changed.insert(e.id);
+                if (e.id == kMouseFinger) {
+                    _mouse = e.position;
+                    _hasMouse = true;
+                }
                 break;
             }
             case Kind::Move: {
@@ -72,6 +77,10 @@ void Input::PollInput() {
                 }
                 t->deltaPosition += e.position - t->position;
                 t->position = e.position;
+                if (e.id == kMouseFinger) {
+                    _mouse = e.position;
+                    _hasMouse = true;
+                }
                 t->phase = TouchPhase::Moved;
                 changed.insert(e.id);
                 break;
@@ -98,6 +107,10 @@ void Input::PollInput() {
             case Kind::KeyUp: _held.erase(e.text); break;
             case Kind::Wheel: _wheel += e.amount; break;
             case Kind::Text: _text += e.text; break;
+            case Kind::Hover:
+                _mouse = e.position;
+                _hasMouse = true;
+                break;
         }
     }
     _queue = std::move(later);

@@ -38,6 +38,8 @@ public:
     void KeyDown(const std::string& key);
     void KeyUp(const std::string& key);
     void Wheel(float lines);
+    // The mouse moved with no button held (the wheel scrolls what lies under it).
+    void MouseMove(Vec2 position);
     void Text(const std::string& utf8);
     // Ends every finger and releases every key (focus lost).
     void ReleaseAll();
@@ -48,6 +50,9 @@ public:
     bool IsKeyHeld(const std::string& key) const { return _held.count(key) > 0; }
     bool WasKeyPressed(const std::string& key) const { return _pressed.count(key) > 0; }
     float WheelDelta() const { return _wheel; }
+    // Where the mouse last was (moved, pressed or dragged); HasMousePosition is false until it is known.
+    bool HasMousePosition() const { return _hasMouse; }
+    Vec2 MousePosition() const { return _mouse; }
     const std::string& TypedText() const { return _text; }
     // Keys pressed this frame that edit text: "backspace", "delete", "left", "right", "return", "home", "end".
     const std::vector<std::string>& PressedKeys() const { return _pressedOrder; }
@@ -55,7 +60,7 @@ public:
     void PollInput() override;
 
 private:
-    enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel, Text };
+    enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel, Text, Hover };
     struct Event {
         Kind kind;
         std::int32_t id = 0;
@@ -70,6 +75,8 @@ private:
     std::vector<std::string> _pressedOrder;
     float _wheel = 0;
     std::string _text;
+    Vec2 _mouse{0};
+    bool _hasMouse = false;
 };
 
 }  // namespace engine

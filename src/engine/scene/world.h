@@ -89,6 +89,14 @@ public:
         if (!slot) slot = std::make_shared<std::vector<T*>>();
         return *std::static_pointer_cast<std::vector<T*>>(slot);
     }
+    // One value of type T per world, made on first use: state the game shares across instances of a class
+    // (what a static would hold), without carrying over from one run to the next.
+    template <class T>
+    T& Shared() {
+        auto& slot = _shared[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *std::static_pointer_cast<T>(slot);
+    }
     template <class T>
     void Enlist(T* item) {
         auto& list = Registry<T>();
@@ -183,6 +191,7 @@ private:
     std::unordered_map<std::type_index, void*> _systems;
     Resources _resources;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _registries;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _shared;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _templates;

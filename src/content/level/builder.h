@@ -1,0 +1,45 @@
+// Puts the level together: visible parts are gathered per material and merged into one mesh each (one draw per
+// material per building), solid parts get colliders and block the navigation mesh, floors are walkable.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/kit/mesh_builder.h"
+#include "engine/render/material.h"
+
+namespace engine {
+class Node;
+}
+
+namespace content::level {
+
+class Builder {
+public:
+    // Everything goes under `root`.
+    explicit Builder(engine::Node& root) : _root(root) {}
+
+    // A visible part, merged with the others of its material when Finish runs.
+    void Add(const std::shared_ptr<engine::Material>& material, const engine::MeshData& mesh,
+             const engine::Mat4& transform = engine::Mat4(1), engine::Color tint = engine::Color());
+    // A solid box (collider, navigation obstacle), invisible on its own. Layer 8 marks walls.
+    engine::Node& Solid(const std::string& name, engine::Vec3 center, engine::Vec3 size, int layer = 0,
+                        const std::string& tag = "Untagged");
+    // A walkable floor: a thin solid slab whose top is at `center.y + size.y / 2`.
+    engine::Node& Floor(const std::string& name, engine::Vec3 center, engine::Vec3 size);
+    // A box that is seen and solid.
+    void Block(const std::string& name, const std::shared_ptr<engine::Material>& material, engine::Vec3 center,
+               engine::Vec3 size, float bevel = 0.02f, float uvTile = 0, int layer = 0,
+               const std::string& tag = "Untagged");
+
+    // Makes one node with one mesh per material, named `name/material`; `parent` defaults to the root.
+    void Finish(const std::string& name, engine::Node* parent = nullptr);
+
+private:
+    engine::Node& _root;
+    // In the order materials first appear, so the level is built the same way every run.
+    std::vector<std::pair<std::shared_ptr<engine::Material>, engine::kit::MeshBuilder>> _parts;
+};
+
+}  // namespace content::level

@@ -1,0 +1,35 @@
+#include "content/level/level.h"
+
+#include "characters/player/first_person_controller.h"
+#include "content/level/materials.h"
+#include "content/level/player.h"
+#include "content/level/shop_building.h"
+#include "content/level/street.h"
+#include "content/ui/gameplay_hud.h"
+#include "content/ui/theme.h"
+#include "engine/render/light.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
+
+namespace content::level {
+
+void BuildLevel(engine::Scene& scene) {
+    engine::World& world = scene.GetWorld();
+    engine::Node& root = scene.CreateNode("Level");
+    LevelMaterials materials = LevelMaterials::Make();
+
+    engine::Node& sun = root.AddChild("Sun");
+    sun.SetLocalEulerAngles({48, -35, 0});  // afternoon light over the left shoulder of the shop
+    sun.AddComponent<engine::Light>(engine::Light::Type::Directional, engine::Color::Hex(0xfff1dc), 1.05f);
+
+    BuildStreet(root, materials);
+    BuildShop(root, materials);
+    engine::Node& body = BuildPlayer(root);
+
+    ui::Theme theme(world.System<engine::UiSystem>());
+    ui::BuildGameplayHud(theme, root, *body.GetComponent<Game::Level::Player::FirstPersonController>());
+}
+
+}  // namespace content::level

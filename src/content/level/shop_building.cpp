@@ -1,0 +1,160 @@
+#include "content/level/shop_building.h"
+
+#include <string>
+
+#include "content/level/builder.h"
+#include "content/level/layout.h"
+#include "content/level/materials.h"
+#include "content/level/walls.h"
+#include "content/palette.h"
+#include "engine/render/kit/shapes.h"
+#include "engine/render/light.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+
+namespace content::level {
+
+using engine::Vec3;
+using engine::kit::Place;
+using engine::kit::RoundedBox;
+using namespace layout;
+
+namespace {
+
+constexpr Opening kFrontOpenings[] = {
+    {0.7f, 3.1f, 0.7f, 2.55f},                      // left shop window
+    {kDoorFrom, kDoorTo, 0.0f, kDoorHeight},        // the doorway
+    {5.4f, 9.4f, 0.7f, 2.55f},                      // right shop window
+    {11.0f, 16.0f, 0.7f, 2.55f},                    // first section's window, shuttered
+    {18.0f, 23.0f, 0.7f, 2.55f},                    // second section's window, shuttered
+};
+
+// A pane with its frame in an opening of the front wall.
+void ShopWindow(Builder& b, const LevelMaterials& m, const Opening& o, bool shuttered) {
+    const float z = kWall * 0.5f;
+    float w = o.to - o.from, h = o.top - o.bottom;
+    Vec3 centre((o.from + o.to) / 2, (o.bottom + o.top) / 2, z);
+    if (shuttered) {
+        b.Block("Shutter", m.closedShutter, centre, {w, h, 0.08f}, 0.0f, 1.2f, 8, "Wall");
+    } else {
+        b.Add(m.glass, RoundedBox({w, h, 0.02f}, 0), Place(centre));
+        b.Solid("WindowPane", centre, {w, h, 0.1f}, 8, "Wall");
+        // Mullion and transom, so the window reads as a shop window.
+        b.Add(m.frame, RoundedBox({0.07f, h, 0.1f}, 0.02f, 2), Place(centre));
+        b.Add(m.frame, RoundedBox({w, 0.07f, 0.1f}, 0.02f, 2), Place({centre.x, o.top - 0.45f, z}));
+    }
+    const float t = 0.09f;  // frame
+    b.Add(m.frame, RoundedBox({w + 2 * t, t, 0.18f}, 0.03f, 2), Place({centre.x, o.bottom - t / 2, z}));
+    b.Add(m.frame, RoundedBox({w + 2 * t, t, 0.18f}, 0.03f, 2), Place({centre.x, o.top + t / 2, z}));
+    b.Add(m.frame, RoundedBox({t, h, 0.18f}, 0.03f, 2), Place({o.from - t / 2, centre.y, z}));
+    b.Add(m.frame, RoundedBox({t, h, 0.18f}, 0.03f, 2), Place({o.to + t / 2, centre.y, z}));
+    // A sill outside.
+    b.Add(m.white, RoundedBox({w + 0.3f, 0.06f, 0.22f}, 0.02f, 2), Place({centre.x, o.bottom - 0.12f, -0.08f}));
+}
+
+void Walls(Builder& b, const LevelMaterials& m) {
+    BuildWall(b, {"FrontWall", true, 0, kShopWidth, 0, kWall, kWallHeight, kFrontOpenings, m.plaster});
+    BuildWall(b, {"BackWall", true, 0, kShopWidth, kShopDepth - kWall, kShopDepth, kWallHeight, {}, m.plaster});
+    BuildWall(b, {"LeftWall", false, kWall, kShopDepth - kWall, 0, kWall, kWallHeight, {}, m.plaster});
+    BuildWall(b, {"RightWall", false, kWall, kShopDepth - kWall, kShopWidth - kWall, kShopWidth, kWallHeight, {},
+                  m.plaster});
+    // The closed sections stand behind plain walls until the store grows into them.
+    for (float x : {kFirstRoomEnd, kSectionOneEnd})
+        BuildWall(b, {"SectionWall", false, kWall, kShopDepth - kWall, x - kPartition / 2, x + kPartition / 2,
+                      kWallHeight, {}, m.plasterShade});
+    for (const Opening& o : kFrontOpenings)
+        if (o.bottom > 0) ShopWindow(b, m, o, o.from > kFirstRoomEnd);
+
+    // Inside the open room: a sage band at the foot of the walls and a rail at hand height.
+    const float in = kWall, room = kFirstRoomEnd - kPartition / 2;
+    auto band = [&](Vec3 centre, Vec3 size) { b.Add(m.skirting, RoundedBox(size, 0.01f, 1), Place(centre)); };
+    band({(in + kDoorFrom) / 2, 0.06f, in + 0.01f}, {kDoorFrom - in, 0.12f, 0.03f});
+    band({(kDoorTo + room) / 2, 0.06f, in + 0.01f}, {room - kDoorTo, 0.12f, 0.03f});
+    band({(in + room) / 2, 0.06f, kShopDepth - in - 0.01f}, {room - in, 0.12f, 0.03f});
+    band({in + 0.01f, 0.06f, kShopDepth / 2}, {0.03f, 0.12f, kShopDepth - 2 * in});
+    band({room - 0.01f, 0.06f, kShopDepth / 2}, {0.03f, 0.12f, kShopDepth - 2 * in});
+    band({(in + room) / 2, 1.1f, kShopDepth - in - 0.015f}, {room - in, 0.05f, 0.04f});
+    band({in + 0.015f, 1.1f, kShopDepth / 2}, {0.04f, 0.05f, kShopDepth - 2 * in});
+    band({room - 0.015f, 1.1f, kShopDepth / 2}, {0.04f, 0.05f, kShopDepth - 2 * in});
+}
+
+void FloorAndCeiling(Builder& b, const LevelMaterials& m) {
+    b.Add(m.shopFloor, RoundedBox({kShopWidth, 0.1f, kShopDepth}, 0, 1, {2.4f}), Place({kShopWidth / 2, -0.05f, kShopDepth / 2}));
+    b.Floor("ShopFloor", {kShopWidth / 2, -0.05f, kShopDepth / 2}, {kShopWidth, 0.1f, kShopDepth});
+    b.Add(m.ceiling, RoundedBox({kShopWidth, 0.12f, kShopDepth}, 0, 1, {2.4f}),
+          Place({kShopWidth / 2, kWallHeight + 0.06f, kShopDepth / 2}));
+    b.Solid("Ceiling", {kShopWidth / 2, kWallHeight + 0.06f, kShopDepth / 2}, {kShopWidth, 0.12f, kShopDepth});
+    b.Add(m.roof, RoundedBox({kShopWidth + 0.4f, 0.3f, kShopDepth + 0.3f}, 0.05f, 2),
+          Place({kShopWidth / 2, kWallHeight + 0.3f, kShopDepth / 2 + 0.1f}));
+}
+
+void Facade(Builder& b, const LevelMaterials& m) {
+    // Brick plinth and a sage cornice along the whole front.
+    for (auto [from, to] : {std::pair{0.0f, kDoorFrom}, std::pair{kDoorTo, kShopWidth}})
+        b.Add(m.brick, RoundedBox({to - from, 0.62f, 0.06f}, 0.01f, 1, {1.6f}), Place({(from + to) / 2, 0.31f, -0.03f}));
+    b.Add(m.signBoard, RoundedBox({kShopWidth + 0.3f, 0.35f, 0.4f}, 0.06f, 2), Place({kShopWidth / 2, kWallHeight + 0.35f, 0.0f}));
+    // The name board over the open room, and the awning below it.
+    b.Add(m.signBoard, RoundedBox({8.6f, 0.62f, 0.14f}, 0.05f, 2), Place({5.0f, 2.95f, -0.07f}));
+    b.Add(m.honey, RoundedBox({8.8f, 0.05f, 0.16f}, 0.02f, 1), Place({5.0f, 2.62f, -0.08f}));
+    engine::MeshData awning = RoundedBox({9.4f, 0.05f, 1.3f}, 0.02f, 1, {1.8f});
+    b.Add(m.awning, awning, Place({5.0f, 2.55f, -0.62f}, {-16, 0, 0}));
+    for (float x = 0.5f; x < 9.6f; x += 0.94f)  // the scalloped edge
+        b.Add(m.awning, RoundedBox({0.47f, 0.16f, 0.03f}, 0.02f, 2), Place({x + 0.23f, 2.3f, -1.24f}));
+    // Closed sections: plain boards over their windows.
+    b.Add(m.plasterShade, RoundedBox({13.6f, 0.5f, 0.1f}, 0.04f, 2), Place({17.0f, 2.95f, -0.05f}));
+    // Door frame.
+    const float t = 0.12f;
+    b.Add(m.frame, RoundedBox({t, kDoorHeight, 0.3f}, 0.03f, 2), Place({kDoorFrom - t / 2, kDoorHeight / 2, kWall / 2}));
+    b.Add(m.frame, RoundedBox({t, kDoorHeight, 0.3f}, 0.03f, 2), Place({kDoorTo + t / 2, kDoorHeight / 2, kWall / 2}));
+    b.Add(m.frame, RoundedBox({kDoorTo - kDoorFrom + 2 * t, t, 0.3f}, 0.03f, 2),
+          Place({(kDoorFrom + kDoorTo) / 2, kDoorHeight + t / 2, kWall / 2}));
+    b.Add(m.kerb, RoundedBox({kDoorTo - kDoorFrom + 0.4f, 0.04f, 0.5f}, 0.01f, 1), Place({(kDoorFrom + kDoorTo) / 2, 0.0f, -0.1f}));
+}
+
+void NameBoard(engine::Node& root) {
+    // A world canvas on the board: 100 canvas units to the metre.
+    engine::Node& sign = root.AddChild("ShopName");
+    sign.SetLocalPosition({5.0f, 2.95f, -0.15f});
+    sign.SetLocalScale(Vec3(0.01f));
+    sign.AddComponent<engine::RectTransform>().SetSizeDelta({820, 60});
+    auto& canvas = sign.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+    engine::Node& text = sign.AddChild("ShopNameText");
+    text.AddComponent<engine::RectTransform>().Stretch();
+    auto& label = text.AddComponent<engine::Label>();
+    label.SetText("Quorvel Market");
+    label.SetFontSize(52);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.SetColor(palette::kCream);
+}
+
+void Lamps(Builder& b, engine::Node& root, const LevelMaterials& m) {
+    int index = 0;
+    for (float x : {2.6f, 7.4f})
+        for (float z : {3.2f, 7.2f, 11.2f}) {
+            Vec3 at{x, kWallHeight - 0.02f, z};
+            b.Add(m.lampGlow, RoundedBox({1.2f, 0.06f, 0.3f}, 0.02f, 2), Place(at));
+            b.Add(m.metal, RoundedBox({1.26f, 0.03f, 0.36f}, 0.01f, 1), Place(at + Vec3(0, 0.035f, 0)));
+            engine::Node& lamp = root.AddChild("ShopLamp" + std::to_string(index++));
+            lamp.SetLocalPosition(at - Vec3(0, 0.3f, 0));
+            auto& light = lamp.AddComponent<engine::Light>(engine::Light::Type::Point, engine::Color::Hex(0xffe2b8), 0.9f);
+            light.range = 6.5f;
+        }
+}
+
+}  // namespace
+
+void BuildShop(engine::Node& root, const LevelMaterials& materials) {
+    engine::Node& shop = root.AddChild("Shop");
+    Builder b(shop);
+    Walls(b, materials);
+    FloorAndCeiling(b, materials);
+    Facade(b, materials);
+    Lamps(b, shop, materials);
+    b.Finish("ShopBuilding");
+    NameBoard(shop);
+}
+
+}  // namespace content::level

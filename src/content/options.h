@@ -1,0 +1,21 @@
+// The options the game and the test driver share, and how they become a game.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <string>
+
+#include "content/game.h"
+
+namespace content {
+
+struct CommonOptions {
+    std::filesystem::path dataDir;  // empty: the player's data folder
+    engine::IVec2 size{1280, 720};
+};
+
+void AddCommonOptions(CLI::App& cli, CommonOptions& options);
+GameOptions MakeGameOptions(const CommonOptions& options);
+
+}  // namespace content

@@ -1,0 +1,114 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+namespace {
+
+struct Item {
+    Mesh* mesh;
+    Material* material;
+    const MeshRenderer* renderer;
+    float distance;
+    bool receive;
+};
+
+bool SameGroup(const Item& a, const Item& b) {
+    return a.mesh == b.mesh && a.material == b.material && a.receive == b.receive;
+}
+
+void Emit(const std::vector<Item>& items, std::vector<Batch>& batches, DrawList& out, bool farthest) {
+    for (std::size_t i = 0; i < items.size();) {
+        std::size_t j = i;
+        Batch b{items[i].mesh, items[i].material, items[i].receive, out.instances.size(), 0, items[i].distance};
+        for (; j < items.size() && SameGroup(items[i], items[j]); ++j) {
+            out.instances.push_back(gpu::ToInstance(items[j].renderer->GetNode().LocalToWorld()));
+            b.distance = farthest ? std::max(b.distance, items[j].distance) : std::min(b.distance, items[j].distance);
+        }
+        b.count = j - i;
+        out.triangles += b.mesh->TriangleCount() * b.count;
+        batches.push_back(b);
+        i = j;
+    }
+}
+
+// A soft dark rounded rectangle at the foot of the box, a little wider than its footprint.
+void AddContactShadow(const Bounds& b, float strength, DrawList& out) {
+    const Vec3 e = b.extents;
+    if (e.y < 0.01f || std::max(e.x, e.z) > 2.5f || std::min(e.x, e.z) < 0.005f) return;
+    float margin = std::clamp(0.35f * std::max(e.x, e.z) + 0.015f, 0.03f, 0.35f);
+    float x = e.x + margin, z = e.z + margin;
+    float weight = strength * std::clamp(e.y * 10.f, 0.35f, 1.f);
+    Vec3 c = b.center;
+    out.contactShadows.push_back({{{x, 0, 0, c.x}, {e.x / x, weight, e.z / z, c.y - e.y + 0.003f}, {0, 0, z, c.z}}});
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    opaque.clear();
+    transparent.clear();
+    instances.clear();
+    contactShadows.clear();
+    visible = culled = 0;
+    triangles = 0;
+}
+
+void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup& view, DrawList& out) {
+    out.Clear();
+    Frustum frustum(view.viewProjection);
+    std::vector<Item> opaque, transparent;
+    opaque.reserve(renderers.size());
+    for (const MeshRenderer* r : renderers) {
+        if (!r->GetMesh() || !r->SharedMaterial()) continue;
+        if (!InMask(view.cullingMask, r->GetNode().Layer())) continue;
+        const Bounds& b = r->WorldBounds();
+        if (!frustum.Intersects(b)) {
+            ++out.culled;
+            continue;
+        }
+        float distance = glm::distance(view.eye, b.center);
+        Mesh* mesh = r->MeshAt(distance, view.lodScale);
+        if (!mesh || mesh->TriangleCount() == 0) continue;
+        ++out.visible;
+        Material* m = r->SharedMaterial().get();
+        if (view.contactShadow > 0 && distance < view.contactDistance && r->castShadows && !m->transparent && r->Stands(view.frame))
+            AddContactShadow(b, view.contactShadow, out);
+        (m->transparent ? transparent : opaque).push_back({mesh, m, r, distance, r->receiveShadows});
+    }
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        return a.receive < b.receive;
+    });
+    Emit(opaque, out.opaque, out, false);
+    std::stable_sort(out.opaque.begin(), out.opaque.end(),
+                     [](const Batch& a, const Batch& b) { return a.distance < b.distance; });
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    Emit(transparent, out.transparent, out, true);
+}
+
+void BuildShadowList(const std::vector<MeshRenderer*>& renderers, const Mat4& lightViewProjection, DrawList& out) {
+    out.Clear();
+    Frustum frustum(lightViewProjection);
+    std::vector<Item> items;
+    for (const MeshRenderer* r : renderers) {
+        if (!r->castShadows || !r->GetMesh() || !r->SharedMaterial() || r->SharedMaterial()->transparent) continue;
+        if (!frustum.Intersects(r->WorldBounds())) continue;
+        // The first simplification keeps the shape and costs a fraction of the full mesh.
+        Mesh* mesh = r->lods.empty() || !r->lods.front().mesh ? r->GetMesh().get() : r->lods.front().mesh.get();
+        items.push_back({mesh, nullptr, r, 0, true});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+    Emit(items, out.opaque, out, false);
+    out.visible = int(items.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// Engine-private: what one camera draws this frame, worked out on the CPU. Renderers outside the view or the
+// camera's culling mask are dropped; the rest are grouped by mesh and material into instanced batches.
+// Opaque batches come nearest first (the depth test then skips hidden pixels); transparent renderers come
+// farthest first, neighbours with the same mesh and material merged.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/bounds.h"
+#include "engine/render/gpu/layout.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+class MeshRenderer;
+
+struct ViewSetup {
+    Mat4 view{1};
+    Mat4 projection{1};
+    Mat4 viewProjection{1};
+    Vec3 eye{0};
+    unsigned cullingMask = ~0u;
+    float lodScale = 1;
+    float contactShadow = 0;  // 0..1; 0: no contact shadows
+    float contactDistance = 0;  // metres from the eye within which renderers get one
+    std::int64_t frame = 0;   // the engine's frame count, to tell standing things from moving ones
+};
+
+struct Batch {
+    Mesh* mesh = nullptr;
+    Material* material = nullptr;
+    bool receiveShadows = true;
+    std::size_t first = 0;  // index into DrawList::instances
+    std::size_t count = 0;
+    float distance = 0;     // nearest (opaque) or farthest (transparent) member, metres
+};
+
+struct DrawList {
+    std::vector<Batch> opaque;
+    std::vector<Batch> transparent;
+    std::vector<gpu::Instance> instances;
+    std::vector<gpu::Instance> contactShadows;  // one quad each, in the blob shader's packing
+    int visible = 0;
+    int culled = 0;
+    std::size_t triangles = 0;
+    void Clear();
+};
+
+// True when the camera's mask holds the layer (0..31).
+inline bool InMask(unsigned mask, int layer) { return layer >= 0 && layer < 32 && (mask >> unsigned(layer)) & 1u; }
+
+// Builds `out` from enabled, active renderers (the world's registry).
+void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup& view, DrawList& out);
+
+// Renderers that cast into a shadow map of the given light view-projection, as batches of one group.
+void BuildShadowList(const std::vector<MeshRenderer*>& renderers, const Mat4& lightViewProjection, DrawList& out);
+
+}  // namespace engine

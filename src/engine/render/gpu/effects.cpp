@@ -1,0 +1,146 @@
+#include "engine/render/gpu/effects.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/render/gpu/device.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/scene/node.h"
+
+namespace engine::gpu {
+
+void ApplyOcclusion(Device& device, const Surface& target, const ViewSetup& view, int samples) {
+    IVec2 half = glm::max(target.size / 2, IVec2(1));
+    device.occlusion.Ensure(half, 1, false);
+    device.occlusion.Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    Program& ao = device.Occlusion(samples);
+    ao.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target.depthTexture);
+    ao.Set("uDepth", 0);
+    ao.Set("uProjection", view.projection);
+    ao.Set("uInverseProjection", glm::inverse(view.projection));
+    ao.Set("uRadius", 0.35f);
+    ao.Set("uStrength", 0.85f);
+    device.DrawFullScreen();
+
+    // Multiply the picture by the blurred occlusion.
+    target.Bind();
+    Program& apply = device.OcclusionApply();
+    apply.Use();
+    glBindTexture(GL_TEXTURE_2D, device.occlusion.ColorTexture());
+    apply.Set("uOcclusion", 0);
+    apply.Set("uTexel", Vec2(1.f / float(half.x), 1.f / float(half.y)));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    device.DrawFullScreen();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+namespace {
+
+// The renderers under an outline, drawn one instance each from extraInstances.
+int DrawFlat(Device& device, const std::vector<MeshRenderer*>& renderers, const std::vector<Instance>& instances) {
+    device.extraInstances.Upload(instances.data(), instances.size() * sizeof(Instance));
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        renderers[i]->GetMesh()->Bind(device.extraInstances.Id(), i * sizeof(Instance));
+        renderers[i]->GetMesh()->DrawInstanced(1);
+    }
+    return int(renderers.size());
+}
+
+// The screen rectangle (pixels) of a box, grown by `grow`; false when it is behind the camera.
+bool ScreenRect(const Bounds& b, const ViewSetup& view, IVec2 size, float grow, IVec2& lo, IVec2& hi) {
+    Vec2 a(1e9f), z(-1e9f);
+    for (int i = 0; i < 8; ++i) {
+        Vec3 corner = b.center + b.extents * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        Vec4 clip = view.viewProjection * Vec4(corner, 1);
+        if (clip.w <= 1e-4f) {  // a corner behind the eye: use the whole picture
+            a = Vec2(0), z = Vec2(size);
+            break;
+        }
+        Vec2 p = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
+        a = glm::min(a, p), z = glm::max(z, p);
+    }
+    lo = glm::clamp(IVec2(a - grow), IVec2(0), size);
+    hi = glm::clamp(IVec2(z + grow + 1.f), IVec2(0), size);
+    return hi.x > lo.x && hi.y > lo.y;
+}
+
+}  // namespace
+
+int DrawOutlines(Device& device, const Surface& target, const std::vector<Outline*>& outlines, const ViewSetup& view,
+                 float pixelScale) {
+    int drawn = 0;
+    const IVec2 size = target.size;
+    for (const Outline* o : outlines) {
+        std::vector<MeshRenderer*> renderers;
+        std::vector<Instance> instances;
+        Bounds box;
+        bool first = true;
+        for (MeshRenderer* r : o->GetNode().GetComponentsInChildren<MeshRenderer>()) {
+            if (!r->Enabled() || !r->GetMesh() || !InMask(view.cullingMask, r->GetNode().Layer())) continue;
+            renderers.push_back(r);
+            instances.push_back(ToInstance(r->GetNode().LocalToWorld()));
+            if (first) box = r->WorldBounds(), first = false;
+            else box.Encapsulate(r->WorldBounds());
+        }
+        if (renderers.empty()) continue;
+        float width = std::clamp(o->width, 1.f, 8.f) * pixelScale;
+        IVec2 lo, hi;
+        if (!ScreenRect(box, view, size, width + 2, lo, hi)) continue;
+        Program& flat = device.Flat();
+        flat.Use();
+        flat.Set("uViewProjection", view.viewProjection);
+        glEnable(GL_CULL_FACE);
+        if (o->fillColor.a > 0) {  // the fill tints the visible surface
+            target.Bind();
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_FALSE);
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            flat.Set("uColor", o->fillColor);
+            DrawFlat(device, renderers, instances);
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            glDepthFunc(GL_LESS);
+        }
+        // The silhouette, then a ring around it: crisp whatever the mesh's normals.
+        device.mask.Ensure(size, 1, false);
+        device.mask.Bind();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        flat.Use();
+        flat.Set("uColor", Vec4(1));
+        drawn += DrawFlat(device, renderers, instances);
+        target.Bind();
+        glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+        Program& ring = device.Outline();
+        ring.Use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, device.mask.ColorTexture());
+        ring.Set("uMask", 0);
+        ring.Set("uTexel", Vec2(1.f / float(size.x), 1.f / float(size.y)));
+        ring.Set("uWidth", width);
+        ring.Set("uColor", o->outlineColor);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        device.DrawFullScreen();
+        glDisable(GL_BLEND);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_DEPTH_TEST);
+    }
+    return drawn;
+}
+
+}  // namespace engine::gpu

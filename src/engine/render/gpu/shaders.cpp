@@ -1,0 +1,329 @@
+#include "engine/render/gpu/shaders.h"
+
+namespace engine::gpu::shaders {
+
+#define QV_INSTANCE_INPUTS                                                                      \
+    "layout(location = 0) in vec3 aPosition;\n"                                                 \
+    "layout(location = 1) in vec3 aNormal;\n"                                                   \
+    "layout(location = 2) in vec2 aUv;\n"                                                       \
+    "layout(location = 3) in vec4 aColor;\n"                                                    \
+    "layout(location = 4) in vec4 aRow0;\n"                                                     \
+    "layout(location = 5) in vec4 aRow1;\n"                                                     \
+    "layout(location = 6) in vec4 aRow2;\n"                                                     \
+    "vec3 ToWorld(vec3 p) { vec4 q = vec4(p, 1.0); return vec3(dot(aRow0, q), dot(aRow1, q), dot(aRow2, q)); }\n" \
+    "vec3 ToWorldDirection(vec3 d) { return vec3(dot(aRow0.xyz, d), dot(aRow1.xyz, d), dot(aRow2.xyz, d)); }\n"
+
+const char* const kLitVertex = "#version 300 es\n" QV_INSTANCE_INPUTS R"(
+uniform mat4 uViewProjection;
+uniform vec4 uUvTransform;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+#if SHADOW_TAPS > 0
+uniform mat4 uShadowMatrix;
+uniform float uNormalBias;
+out vec3 vShadow;
+#endif
+void main() {
+    vec3 world = ToWorld(aPosition);
+    vec3 normal = ToWorldDirection(aNormal);
+    vWorld = world;
+    vNormal = normal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+#if SHADOW_TAPS > 0
+    vShadow = (uShadowMatrix * vec4(world + normalize(normal) * uNormalBias, 1.0)).xyz;
+#endif
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kLitFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform vec4 uBaseColor;
+uniform vec3 uEmission;
+uniform float uSmoothness;
+uniform sampler2D uTexture;
+uniform vec3 uEye;
+uniform vec3 uSunToward;
+uniform vec3 uSunColor;
+uniform vec3 uSkyTint;
+uniform vec3 uGroundTint;
+uniform int uLightCount;
+uniform vec4 uLightPosition[MAX_LIGHTS];  // xyz, 1 / range^2
+uniform vec4 uLightColor[MAX_LIGHTS];     // rgb * intensity
+uniform vec4 uLightSpot[MAX_LIGHTS];      // direction, cosine of the half cone (-2 for a point light)
+#if SHADOW_TAPS > 0
+in vec3 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform float uReceiveShadows;
+float SunShadow() {
+    if (uReceiveShadows <= 0.0 || vShadow.z >= 1.0 || any(lessThan(vShadow.xy, vec2(0.0))) ||
+        any(greaterThan(vShadow.xy, vec2(1.0))))
+        return 1.0;
+    float sum = 0.0;
+#if SHADOW_TAPS == 4
+    float o = 0.75 * uShadowTexel;
+    sum += texture(uShadowMap, vec3(vShadow.xy + vec2(-o, -o), vShadow.z));
+    sum += texture(uShadowMap, vec3(vShadow.xy + vec2(o, -o), vShadow.z));
+    sum += texture(uShadowMap, vec3(vShadow.xy + vec2(-o, o), vShadow.z));
+    sum += texture(uShadowMap, vec3(vShadow.xy + vec2(o, o), vShadow.z));
+    sum *= 0.25;
+#else
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            sum += texture(uShadowMap, vec3(vShadow.xy + vec2(float(x), float(y)) * 1.25 * uShadowTexel, vShadow.z));
+    sum *= 1.0 / 9.0;
+#endif
+    return mix(1.0, sum, uReceiveShadows);
+}
+#endif
+// Keeps bright lamps and highlights from clipping to flat white.
+vec3 Shoulder(vec3 c) {
+    vec3 over = max(c - 0.8, 0.0);
+    return min(c, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
+}
+void main() {
+    vec4 albedo = uBaseColor * vColor * texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+    vec3 light = mix(uGroundTint, uSkyTint, n.y * 0.5 + 0.5);
+    float shadow = 1.0;
+#if SHADOW_TAPS > 0
+    shadow = SunShadow();
+#endif
+    light += uSunColor * (max(dot(n, uSunToward), 0.0) * shadow);
+    for (int i = 0; i < MAX_LIGHTS; ++i) {
+        if (i >= uLightCount) break;
+        vec3 d = uLightPosition[i].xyz - vWorld;
+        float distance2 = max(dot(d, d), 1e-4);
+        float fade = clamp(1.0 - distance2 * uLightPosition[i].w, 0.0, 1.0);
+        fade *= fade;
+        vec3 l = d * inversesqrt(distance2);
+        float cone = 1.0;
+        if (uLightSpot[i].w > -1.5) {
+            float c = uLightSpot[i].w;
+            cone = smoothstep(c, mix(c, 1.0, 0.3), dot(-l, uLightSpot[i].xyz));
+        }
+        float wrap = clamp((dot(n, l) + 0.3) / 1.3, 0.0, 1.0);
+        light += uLightColor[i].rgb * (wrap * fade * cone);
+    }
+    vec3 v = normalize(uEye - vWorld);
+    vec3 h = normalize(uSunToward + v);
+    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness * 0.45 * shadow;
+    // Emission stays as given: a sign lit in pure red reads pure red.
+    vec3 color = Shoulder(albedo.rgb * light + uSunColor * spec) + uEmission;
+    fragColor = vec4(min(color, 1.0), albedo.a);
+}
+)";
+
+const char* const kDepthVertex = "#version 300 es\n" QV_INSTANCE_INPUTS R"(
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * vec4(ToWorld(aPosition), 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(#version 300 es
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec4 a = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 b = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDirection = b.xyz / b.w - a.xyz / a.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec3 vDirection;
+out vec4 fragColor;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunToward;
+uniform vec3 uSunColor;
+void main() {
+    vec3 d = normalize(vDirection);
+    vec3 c = d.y >= 0.0 ? mix(uHorizon, uZenith, pow(d.y, 0.55)) : mix(uHorizon, uGround, min(-d.y * 5.0, 1.0));
+    float glow = max(dot(d, uSunToward), 0.0);
+    c += uSunColor * (pow(glow, 600.0) * 0.8 + pow(glow, 12.0) * 0.12);
+    fragColor = vec4(min(c, 1.0), 1.0);
+}
+)";
+
+const char* const kBlobVertex = R"(#version 300 es
+layout(location = 4) in vec4 aRow0;  // x scale, 0, 0, x
+layout(location = 5) in vec4 aRow1;  // core share x, strength, core share z, y
+layout(location = 6) in vec4 aRow2;  // 0, 0, z scale, z
+uniform mat4 uViewProjection;
+out vec2 vLocal;
+out vec3 vShape;
+void main() {
+    vec2 corner = vec2((gl_VertexID & 1) == 1 ? 1.0 : -1.0, gl_VertexID >= 2 ? 1.0 : -1.0);
+    vLocal = corner;
+    vShape = aRow1.xyz;
+    vec3 world = vec3(aRow0.x * corner.x + aRow0.w, aRow1.w, aRow2.z * corner.y + aRow2.w);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kBlobFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vLocal;
+in vec3 vShape;
+out vec4 fragColor;
+void main() {
+    // A rounded rectangle: full inside the footprint, fading out over the margin.
+    vec2 core = vShape.xz;
+    vec2 q = max(abs(vLocal) - core, 0.0) / max(1.0 - core, vec2(1e-3));
+    float d = length(q);
+    float a = vShape.y * (1.0 - smoothstep(0.0, 1.0, d)) * (0.55 + 0.45 * (1.0 - length(vLocal / 1.42)));
+    fragColor = vec4(0.0, 0.0, 0.0, clamp(a, 0.0, 1.0));
+}
+)";
+
+const char* const kScreenVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kOcclusionFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+out vec4 fragColor;
+uniform highp sampler2D uDepth;
+uniform mat4 uInverseProjection;
+uniform mat4 uProjection;
+uniform float uRadius;
+uniform float uStrength;
+vec3 ViewAt(vec2 uv) {
+    float z = texture(uDepth, uv).r * 2.0 - 1.0;
+    vec4 p = uInverseProjection * vec4(uv * 2.0 - 1.0, z, 1.0);
+    return p.xyz / p.w;
+}
+void main() {
+    float depth = texture(uDepth, vUv).r;
+    if (depth >= 1.0) { fragColor = vec4(1.0); return; }
+    vec3 p = ViewAt(vUv);
+    vec3 n = normalize(cross(dFdx(p), dFdy(p)));
+    if (dot(n, p) > 0.0) n = -n;
+    // A per-pixel turn of the sample pattern; the blur in the application pass hides the noise.
+    float turn = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    vec3 helper = abs(n.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
+    vec3 t = normalize(cross(helper, n));
+    vec3 b = cross(n, t);
+    float occlusion = 0.0;
+    for (int i = 0; i < SAMPLES; ++i) {
+        float f = (float(i) + 0.5) / float(SAMPLES);
+        float angle = turn + float(i) * 2.3999632;
+        float r = sqrt(f);
+        vec3 k = vec3(cos(angle) * r, sin(angle) * r, sqrt(max(1.0 - f, 0.0)) * 0.7 + 0.15);
+        vec3 s = p + (t * k.x + b * k.y + n * k.z) * uRadius * mix(0.3, 1.0, f);
+        vec4 c = uProjection * vec4(s, 1.0);
+        vec2 uv = c.xy / c.w * 0.5 + 0.5;
+        float sceneZ = ViewAt(uv).z;
+        float range = smoothstep(0.0, 1.0, uRadius / max(abs(p.z - sceneZ), 1e-3));
+        occlusion += (sceneZ < s.z - 0.02 ? 1.0 : 0.0) * range;
+    }
+    float ao = 1.0 - uStrength * occlusion / float(SAMPLES);
+    fragColor = vec4(ao, ao, ao, 1.0);
+}
+)";
+
+const char* const kOcclusionApplyFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uOcclusion;
+uniform vec2 uTexel;
+void main() {
+    float ao = texture(uOcclusion, vUv + uTexel * vec2(-0.75, -0.75)).r;
+    ao += texture(uOcclusion, vUv + uTexel * vec2(0.75, -0.75)).r;
+    ao += texture(uOcclusion, vUv + uTexel * vec2(-0.75, 0.75)).r;
+    ao += texture(uOcclusion, vUv + uTexel * vec2(0.75, 0.75)).r;
+    ao *= 0.25;
+    fragColor = vec4(ao, ao, ao, 1.0);
+}
+)";
+
+const char* const kOutlineFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uMask;
+uniform vec2 uTexel;
+uniform float uWidth;
+uniform vec4 uColor;
+void main() {
+    float inside = texture(uMask, vUv).r;
+    if (inside > 0.5) discard;
+    float near = 0.0;
+    for (int i = 0; i < 16; ++i) {
+        float a = float(i) * 0.39269908;
+        vec2 dir = vec2(cos(a), sin(a));
+        near = max(near, texture(uMask, vUv + dir * uWidth * uTexel).r);
+        near = max(near, texture(uMask, vUv + dir * uWidth * 0.5 * uTexel).r);
+    }
+    if (near <= 0.0) discard;
+    fragColor = vec4(uColor.rgb, uColor.a * near);
+}
+)";
+
+const char* const kFlatVertex = "#version 300 es\n" QV_INSTANCE_INPUTS R"(
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * vec4(ToWorld(aPosition), 1.0); }
+)";
+
+const char* const kFlatFragment = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+uniform vec4 uColor;
+void main() { fragColor = uColor; }
+)";
+
+const char* const kUnlitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kUnlitFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    if (c.a <= 0.002) discard;
+    fragColor = c;
+}
+)";
+
+#undef QV_INSTANCE_INPUTS
+
+}  // namespace engine::gpu::shaders

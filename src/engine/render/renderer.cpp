@@ -1,0 +1,213 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+static bool Exp(const char* k){const char* e=getenv("QV_EXP");return e&&strstr(e,k);}
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu/device.h"
+#include "engine/render/gpu/effects.h"
+#include "engine/render/gpu/overlay_pass.h"
+#include "engine/render/gpu/renderer_gpu.h"
+#include "engine/render/gpu/world_pass.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+Renderer::Renderer(World& world) : _world(world), _settings(QualitySettings::For(_quality)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetQuality(Quality quality) {
+    if (quality == _quality) return;
+    _quality = quality;
+    _settings = QualitySettings::For(quality);
+    if (_gpu) _gpu->shadow.Forget();
+}
+
+Renderer::Gpu& Renderer::GetGpu() {
+    if (!_gpu) _gpu = std::make_unique<Gpu>();
+    return *_gpu;
+}
+
+void Renderer::Draw() {
+    if (!_world.System<Screen>().drawThisFrame) return;
+    DrawFrame();
+}
+
+namespace {
+
+ViewSetup ViewOf(const Camera& camera, const QualitySettings& q, std::int64_t frame) {
+    ViewSetup v;
+    v.view = camera.View();
+    v.projection = camera.Projection();
+    v.viewProjection = v.projection * v.view;
+    v.eye = camera.GetNode().Position();
+    v.cullingMask = camera.cullingMask;
+    v.lodScale = q.lodScale;
+    v.contactShadow = q.contactShadow;
+    v.contactDistance = q.contactDistance;
+    v.frame = frame;
+    return v;
+}
+
+void Clear(const Camera& camera, const Environment& env) {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    if (camera.clear == Camera::Clear::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    Color c = camera.clear == Camera::Clear::Sky ? env.skyHorizon : camera.background;
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+// What the canvas drawn after the world expects to find.
+void RestoreForCanvas(IVec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace
+
+void Renderer::DrawFrame() {
+    const Screen& screen = _world.System<Screen>();
+    const std::int64_t frame = _world.System<Engine>().GetTime().frameCount;
+    const double now = _world.System<Engine>().GetTime().time;
+    Gpu& g = GetGpu();
+    _stats = RenderStats{.shadowRenders = _stats.shadowRenders};
+
+    std::vector<Camera*> cameras = _world.Registry<Camera>();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // A camera that clears the picture hides whatever cameras below it drew: skip them.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        if (cameras[i]->clear != Camera::Clear::DepthOnly) start = i;
+
+    const IVec2 full = glm::max(screen.size, IVec2(1));
+    const float scale = std::clamp(screen.renderScale, 0.25f, 1.f);
+    const IVec2 size = glm::max(IVec2(glm::round(Vec2(full) * scale)), IVec2(1));
+    const bool occlusion = _settings.occlusionSamples > 0;
+    gpu::Surface window{0, full};
+    gpu::Surface draw = window;
+    if (size != full || _settings.msaaSamples > 1 || occlusion) {
+        if (!g.device.scene.Ensure(size, _settings.msaaSamples, true)) g.device.scene.Ensure(size, 1, true);
+        draw = g.device.scene.AsSurface();
+        _stats.offscreen = true;
+    }
+    _stats.targetSize = draw.size;
+    draw.Bind();
+    if (start >= cameras.size()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    const ViewSetup* last = nullptr;
+    ViewSetup view;
+    for (std::size_t i = start; i < cameras.size(); ++i) {
+        const Camera& camera = *cameras[i];
+        view = ViewOf(camera, _settings, frame);
+        last = &view;
+        FrameLights lights = PickLights(_world.Registry<Light>(), Frustum(view.viewProjection), view.eye,
+                                        Exp("nolamp")?0:_settings.maxLamps);
+        const auto& renderers = _world.Registry<MeshRenderer>();
+        BuildDrawList(renderers, view, g.list);
+        const gpu::ShadowMap* shadow = nullptr;
+        if (_settings.shadowMapSize > 0 && lights.sun && lights.sun->shadows && lights.sunToward.y > 0.02f) {
+            if (g.shadow.Update(g.device, renderers, lights.sunToward, view.eye, _settings.shadowMapSize,
+                                _settings.shadowDistance))
+                ++_stats.shadowRenders;
+            shadow = &g.shadow;
+        }
+        draw.Bind();
+        Clear(camera, environment);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        g.device.mainInstances.Upload(g.list.instances.data(), g.list.instances.size() * sizeof(gpu::Instance));
+        gpu::LitView lit{&view, &lights, &environment, shadow, _settings.shadowTaps};
+        gpu::Program* program = &gpu::BeginLit(g.device, lit);
+        if(!Exp("nodraw"))_stats.drawCalls += gpu::DrawBatches(g.device, *program, g.list.opaque, g.device.mainInstances.Id(), false);
+        if(!Exp("noblob"))gpu::DrawContactShadows(g.device, g.list.contactShadows, view);
+        if (occlusion && camera.clear != Camera::Clear::DepthOnly) {
+            if (draw.samples > 1) {  // the occlusion reads depth: continue single-sampled from here
+                g.device.resolved.Ensure(size, 1, true);
+                gpu::Blit(draw.fbo, size, g.device.resolved.Fbo(), size, true, false);
+                draw = g.device.resolved.AsSurface();
+            }
+            gpu::ApplyOcclusion(g.device, draw, view, _settings.occlusionSamples);
+        }
+        if (camera.clear == Camera::Clear::Sky && !Exp("nosky")) gpu::DrawSky(g.device, view, environment, lights);
+        if (!g.list.transparent.empty()) {
+            program = &gpu::BeginLit(g.device, lit);
+            _stats.drawCalls +=
+                gpu::DrawBatches(g.device, *program, g.list.transparent, g.device.mainInstances.Id(), true);
+        }
+        gpu::DrawTrails(g.device, _world.Registry<TrailRenderer>(), view, now);
+        gpu::DrawSprites(g.device, _world.Registry<SpriteRenderer>(), view);
+        ++_stats.cameras;
+        _stats.visible += g.list.visible;
+        _stats.culled += g.list.culled;
+        _stats.batches += int(g.list.opaque.size() + g.list.transparent.size());
+        _stats.triangles += g.list.triangles;
+        _stats.lamps = lights.lampCount;
+    }
+    if (last && !_world.Registry<Outline>().empty())
+        gpu::DrawOutlines(g.device, draw, _world.Registry<Outline>(), *last, float(size.x) / float(full.x));
+
+    if (draw.fbo != 0) {
+        if (draw.samples > 1) {
+            g.device.resolved.Ensure(size, 1, true);
+            gpu::Blit(draw.fbo, size, g.device.resolved.Fbo(), size, false, false);
+            draw = g.device.resolved.AsSurface();
+        }
+        gpu::Blit(draw.fbo, size, 0, full, false, true);
+    }
+    RestoreForCanvas(full);
+}
+
+void Renderer::CaptureScreenshot(std::filesystem::path path) { _screenshots.push_back(std::move(path)); }
+
+void Renderer::EndOfFrame() {
+    if (_screenshots.empty()) return;
+    Image picture = ReadScreen();
+    for (const auto& path : _screenshots)
+        if (!WritePng(picture, path)) _world.GetLog().Error("screenshot: cannot write {}", path.string());
+    _screenshots.clear();
+}
+
+Image Renderer::ReadScreen() const {
+    IVec2 size = glm::max(_world.System<Screen>().size, IVec2(1));
+    Image image(size.x, size.y);
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/ui/glyph_atlas.h"
+
+#include <algorithm>
+
+#include "engine/ui/font.h"
+
+namespace engine {
+
+namespace {
+constexpr int kGap = 1;  // empty texels around each glyph, so filtering never reads a neighbour
+constexpr int kWhite = 4;
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() { Clear(); }
+
+void GlyphAtlas::Clear() {
+    _pages.clear();
+    _glyphs.clear();
+    _fonts.clear();
+    AddPage();
+    Page& p = _pages[0];
+    for (int y = 0; y < kWhite; ++y)
+        for (int x = 0; x < kWhite; ++x)
+            std::fill_n(&p.pixels[(std::size_t(y) * kPageSize + std::size_t(x)) * 4], 4, std::uint8_t(255));
+    p.cursorX = kWhite + kGap;
+    p.shelfHeight = kWhite;
+    _whiteUv = Vec2(kWhite * 0.5f / kPageSize);
+    ++_generation;
+}
+
+void GlyphAtlas::AddPage() {
+    Page p;
+    p.pixels.assign(std::size_t(kPageSize) * kPageSize * 4, 0);
+    // White with no coverage, so that filtering at a glyph's edge fades to its own colour.
+    for (std::size_t i = 0; i < p.pixels.size(); i += 4) p.pixels[i] = p.pixels[i + 1] = p.pixels[i + 2] = 255;
+    p.dirtyLow = 0;
+    p.dirtyHigh = kPageSize;
+    _pages.push_back(std::move(p));
+}
+
+bool GlyphAtlas::Place(int width, int height, int& page, int& x, int& y) {
+    int w = width + kGap, h = height + kGap;
+    if (w > kPageSize || h > kPageSize) return false;
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        Page& p = _pages[i];
+        if (p.cursorX + w > kPageSize) {  // next shelf
+            p.shelfY += p.shelfHeight + kGap;
+            p.shelfHeight = 0;
+            p.cursorX = 0;
+        }
+        if (p.shelfY + h > kPageSize) continue;
+        page = int(i);
+        x = p.cursorX;
+        y = p.shelfY;
+        p.cursorX += w;
+        p.shelfHeight = std::max(p.shelfHeight, height);
+        return true;
+    }
+    return false;
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Get(const std::shared_ptr<Font>& font, std::uint32_t glyph, int pixelSize,
+                                         bool bold) {
+    bold = bold && !font->IsColor();
+    Key key{font.get(), glyph, pixelSize, bold};
+    if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
+    GlyphBitmap bitmap = font->Rasterize(glyph, pixelSize, bold);
+    Glyph g;
+    g.width = bitmap.width;
+    g.height = bitmap.height;
+    g.left = bitmap.left;
+    g.top = bitmap.top;
+    g.color = bitmap.color;
+    if (bitmap.width > 0 && bitmap.height > 0) {
+        int page = 0, x = 0, y = 0;
+        if (!Place(bitmap.width, bitmap.height, page, x, y)) {
+            if (int(_pages.size()) < kMaxPages) {
+                AddPage();
+            } else {
+                Clear();
+            }
+            if (!Place(bitmap.width, bitmap.height, page, x, y)) {
+                g.width = g.height = 0;  // larger than a page: drawn as nothing
+                return _glyphs.emplace(Key{font.get(), glyph, pixelSize, bold}, g).first->second;
+            }
+        }
+        Page& p = _pages[std::size_t(page)];
+        // The bitmap's rows run top-down; the page's bottom-up.
+        for (int row = 0; row < bitmap.height; ++row) {
+            int dy = y + bitmap.height - 1 - row;
+            std::copy_n(&bitmap.rgba[std::size_t(row) * std::size_t(bitmap.width) * 4], std::size_t(bitmap.width) * 4,
+                        &p.pixels[(std::size_t(dy) * kPageSize + std::size_t(x)) * 4]);
+        }
+        p.dirtyLow = p.dirtyHigh > p.dirtyLow ? std::min(p.dirtyLow, y) : y;
+        p.dirtyHigh = std::max(p.dirtyHigh, y + bitmap.height);
+        g.page = page;
+        g.uv = Vec4(float(x) / kPageSize, float(y) / kPageSize, float(x + bitmap.width) / kPageSize,
+                    float(y + bitmap.height) / kPageSize);
+    }
+    _fonts[font.get()] = font;
+    return _glyphs.emplace(key, g).first->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,296 @@
+#include "engine/ui/ui_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system_impl.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform mat4 uMatrix;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aClip;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vClip;
+out vec2 vPosition;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vClip = aClip;
+    vPosition = aPosition.xy;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vClip;
+in vec2 vPosition;
+out vec4 fragColor;
+void main() {
+    if (vPosition.x < vClip.x || vPosition.y < vClip.y || vPosition.x > vClip.z || vPosition.y > vClip.w) discard;
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+GLuint Compile(GLenum type, const char* source) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        glDeleteShader(s);
+        throw std::runtime_error(std::string("canvas shader: ") + log);
+    }
+    return s;
+}
+
+// Screen pixels per canvas unit at a world canvas's distance, in steps of a quarter octave so that a walking
+// player does not rebuild its text every frame.
+float WorldPixelsPerUnit(Canvas& root, Camera* camera, Vec2 screen) {
+    if (!camera) return 1;
+    Mat4 toWorld = root.CanvasToWorld();
+    Vec3 centre = Vec3(toWorld * Vec4(root.CanvasSize() * 0.5f, 0, 1));
+    float distance = std::max(0.05f, glm::dot(centre - camera->GetNode().Position(), camera->GetNode().Forward()));
+    float metresPerUnit = glm::length(Vec3(toWorld[0]));
+    float pixelsPerMetre = screen.y / (2 * distance * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+    float exact = std::max(1e-3f, pixelsPerMetre * metresPerUnit);
+    return std::exp2(std::round(std::log2(exact) * 4) / 4);
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer() {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    _program = glCreateProgram();
+    glAttachShader(_program, vs);
+    glAttachShader(_program, fs);
+    glLinkProgram(_program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(_program, GL_LINK_STATUS, &ok);
+    if (!ok) throw std::runtime_error("canvas shader does not link");
+    _matrixLocation = glGetUniformLocation(_program, "uMatrix");
+    glUseProgram(_program);
+    glUniform1i(glGetUniformLocation(_program, "uTexture"), 0);
+}
+
+UiRenderer::~UiRenderer() {
+    for (auto& l : _lists) {
+        glDeleteVertexArrays(1, &l->vao);
+        glDeleteBuffers(1, &l->vbo);
+        glDeleteBuffers(1, &l->ibo);
+    }
+    if (_program) glDeleteProgram(_program);
+}
+
+UiRenderer::ListGpu& UiRenderer::GpuFor(Canvas* canvas) {
+    for (auto& l : _lists)
+        if (l->canvas.Get() == canvas) return *l;
+    auto l = std::make_unique<ListGpu>();
+    l->canvas = canvas;
+    glGenVertexArrays(1, &l->vao);
+    glGenBuffers(1, &l->vbo);
+    glGenBuffers(1, &l->ibo);
+    glBindVertexArray(l->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, l->vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, l->ibo);
+    auto attribute = [](GLuint index, GLint size, GLenum type, GLboolean normalised, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, type, normalised, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position));
+    attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color));
+    attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clip));
+    glBindVertexArray(0);
+    _lists.push_back(std::move(l));
+    return *_lists.back();
+}
+
+bool UiRenderer::BuildMesh(const DrawItem& item, const OrderedList& list, Camera* camera, Vec2 screen) {
+    Graphic& g = *item.graphic;
+    if (!g._cache) g._cache = std::make_shared<GraphicCache>();
+    GraphicCache& cache = *g._cache;
+    Canvas& root = *list.tree->root.Get();
+    const Mat4& m = item.rect->CanvasMatrix();
+    float unitScale = std::sqrt(std::abs(m[0][0] * m[1][1] - m[0][1] * m[1][0]));
+    float canvasPixels = list.world ? WorldPixelsPerUnit(root, camera, screen) : root.ScaleFactor();
+    float ppu = std::max(1e-3f, canvasPixels * unitScale);
+    bool snap = !list.world && std::abs(m[0][1]) < 1e-5f && std::abs(m[1][0]) < 1e-5f && m[0][0] > 0 && m[1][1] > 0;
+    if (cache.version == g.Version() && cache.geometry == item.rect->GeometryVersion() &&
+        cache.atlas == _atlas.Generation() && cache.alpha == item.alpha && cache.pixelsPerUnit == ppu &&
+        cache.clip == item.clip && cache.snap == snap)
+        return false;
+    MeshBuilder::Context c;
+    c.toCanvas = m;
+    c.rect = item.rect->GetRect();
+    Color tint = g.Tint();
+    c.multiply = Color(tint.r, tint.g, tint.b, tint.a * item.alpha);
+    Color base = g.GetColor();
+    c.color = Color(base.r * c.multiply.r, base.g * c.multiply.g, base.b * c.multiply.b, base.a * c.multiply.a);
+    c.clip = item.clip;
+    c.pixelsPerUnit = ppu;
+    c.canvasPixels = canvasPixels;
+    c.snap = snap;
+    cache.mesh.Clear();
+    MeshBuilder builder(cache.mesh, c, _atlas);
+    BuildGraphicMesh(g, builder);
+    cache.version = g.Version();
+    cache.geometry = item.rect->GeometryVersion();
+    cache.atlas = _atlas.Generation();
+    cache.alpha = item.alpha;
+    cache.pixelsPerUnit = ppu;
+    cache.clip = item.clip;
+    cache.snap = snap;
+    return true;
+}
+
+void UiRenderer::Upload(ListGpu& gpu, const OrderedList& list) {
+    _scratch.Clear();
+    gpu.batches.clear();
+    for (const DrawItem& item : list.list->items) {
+        const UiMesh& mesh = item.graphic->_cache->mesh;
+        std::uint32_t base = std::uint32_t(_scratch.vertices.size());
+        _scratch.vertices.insert(_scratch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        for (const UiMeshPart& part : mesh.parts) {
+            std::uint32_t first = std::uint32_t(_scratch.indices.size());
+            for (std::uint32_t i = 0; i < part.indexCount; ++i)
+                _scratch.indices.push_back(base + mesh.indices[part.firstIndex + i]);
+            if (!gpu.batches.empty() && gpu.batches.back().texture == part.texture)
+                gpu.batches.back().count += part.indexCount;
+            else
+                gpu.batches.push_back({part.texture, first, part.indexCount});
+        }
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_scratch.vertices.size() * sizeof(UiVertex)), _scratch.vertices.data(),
+                 GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_scratch.indices.size() * sizeof(std::uint32_t)),
+                 _scratch.indices.data(), GL_DYNAMIC_DRAW);
+}
+
+unsigned UiRenderer::TextureId(const TextureSlot& slot) {
+    if (slot.texture) return slot.texture->Id();
+    auto& pages = _atlas.Pages();
+    std::size_t page = std::size_t(std::max(slot.page, 0));
+    return page < pages.size() && pages[page].texture ? pages[page].texture->Id() : 0;
+}
+
+void UiRenderer::UploadAtlas() {
+    for (auto& page : _atlas.Pages()) {
+        if (!page.texture) {
+            page.texture = Texture::FromPixels(page.pixels.data(), GlyphAtlas::kPageSize, GlyphAtlas::kPageSize);
+            page.dirtyLow = page.dirtyHigh = 0;
+        } else if (page.dirtyHigh > page.dirtyLow) {
+            page.texture->Update(0, page.dirtyLow, GlyphAtlas::kPageSize, page.dirtyHigh - page.dirtyLow,
+                                 &page.pixels[std::size_t(page.dirtyLow) * GlyphAtlas::kPageSize * 4]);
+            page.dirtyLow = page.dirtyHigh = 0;
+        }
+    }
+}
+
+void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camera* camera, UiSystem::Stats& stats) {
+    Vec2 screenSize(screen);
+    // Build what changed; if the atlas had to start over, every text is built again.
+    std::vector<bool> changed(order.size(), false);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::uint64_t generation = _atlas.Generation();
+        for (std::size_t i = 0; i < order.size(); ++i)
+            for (const DrawItem& item : order[i].list->items)
+                if (BuildMesh(item, order[i], camera, screenSize)) {
+                    changed[i] = true;
+                    ++stats.meshesBuilt;
+                }
+        if (generation == _atlas.Generation()) break;
+    }
+    UploadAtlas();
+    for (auto& l : _lists) l->used = false;
+
+    glViewport(0, 0, screen.x, screen.y);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glUseProgram(_program);
+    glActiveTexture(GL_TEXTURE0);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const OrderedList& list = order[i];
+        Canvas* canvas = list.list->canvas;
+        ListGpu& gpu = GpuFor(canvas);
+        gpu.used = true;
+        std::vector<const void*> signature;
+        signature.reserve(list.list->items.size());
+        for (const DrawItem& item : list.list->items) signature.push_back(item.graphic);
+        if (changed[i] || signature != gpu.signature) {
+            Upload(gpu, list);
+            gpu.signature = std::move(signature);
+            ++stats.uploads;
+        }
+        if (gpu.batches.empty()) continue;
+        Canvas& root = *list.tree->root.Get();
+        Mat4 matrix(1);
+        if (list.world) {
+            if (!camera) continue;
+            matrix = camera->ViewProjection() * root.CanvasToWorld();
+            if (root.DepthTest()) {
+                glEnable(GL_DEPTH_TEST);
+                glDepthFunc(GL_LEQUAL);
+            } else {
+                glDisable(GL_DEPTH_TEST);
+            }
+        } else {
+            Vec2 size = screenSize / root.ScaleFactor();
+            matrix = glm::ortho(0.f, size.x, 0.f, size.y, -10000.f, 10000.f);
+            glDisable(GL_DEPTH_TEST);
+        }
+        glUniformMatrix4fv(_matrixLocation, 1, GL_FALSE, glm::value_ptr(matrix));
+        glBindVertexArray(gpu.vao);
+        for (const Batch& b : gpu.batches) {
+            glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
+            glDrawElements(GL_TRIANGLES, GLsizei(b.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(std::size_t(b.first) * sizeof(std::uint32_t)));
+            ++stats.drawCalls;
+        }
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    // Buffers of canvases that are gone.
+    std::erase_if(_lists, [](const std::unique_ptr<ListGpu>& l) {
+        if (l->used) return false;
+        glDeleteVertexArrays(1, &l->vao);
+        glDeleteBuffers(1, &l->vbo);
+        glDeleteBuffers(1, &l->ibo);
+        return true;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// Plays the game by commands, as a tester's fingers would: every tap goes through hit-testing, walking goes
+// through the on-screen joystick and looking through a drag. Frames run on the game's simulated 60 Hz clock.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+
+namespace content {
+class Game;
+}
+namespace engine {
+class Node;
+}
+
+namespace drive {
+
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    // `clock` is the game's simulated clock; `out` takes what `texts` prints.
+    Driver(content::Game& game, engine::SimulatedClock& clock, std::ostream& out);
+    ~Driver();
+
+    // Runs one command line. False, with the reason, when it failed (or a frame raised an exception).
+    bool Run(const std::string& line, std::string& error);
+    // Runs whole frames (or, while paused, lets the time go by).
+    bool Frames(int count, std::string& error);
+    // Ends the game as closing the window does.
+    void Quit();
+
+private:
+    bool Tap(const std::vector<std::string>& words, std::string& error);
+    bool Until(const std::vector<std::string>& words, std::string& error);
+    bool WalkTo(const std::string& name, std::string& error);
+    bool LookAt(const std::string& name, std::string& error);
+    bool Shot(const std::string& path, std::string& error);
+    void Texts();
+    engine::Node* FindNode(const std::string& name) const;
+    // Turns the view by about `yaw` and `pitch` degrees with one drag on free screen space.
+    bool Turn(float yaw, float pitch, std::string& error);
+
+    content::Game& _game;
+    engine::SimulatedClock& _clock;
+    std::ostream& _out;
+    bool _paused = false;
+    std::string _frameError;
+    int _logSubscription = 0;
+};
+
+}  // namespace drive
