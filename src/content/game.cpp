@@ -29,8 +29,7 @@ struct Game::Parts {
     std::unique_ptr<engine::Engine> engine;
     engine::Input* input = nullptr;
 
-    explicit Parts(const GameOptions& options)
-        : folder(options.dataDir), settings(folder.File("settings.json")) {}
+    explicit Parts(const GameOptions& options) : folder(options.dataDir), settings(folder.File("settings.json")) {}
 };
 
 Game::Game(GameOptions options) : _parts(std::make_unique<Parts>(options)) {

@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
                 engine.Frame();
                 glFinish();
                 if (i >= 5)  // the first frames upload meshes and compile shaders
-                    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                    ms.push_back(
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             }
             std::sort(ms.begin(), ms.end());
             return Measure{ms[ms.size() / 2], renderer.Stats()};
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
         Measure low = run(engine::Quality::Low, false);
         if (argc > 1) renderer.CaptureScreenshot(std::string(argv[1]) + "-low.png"), run(engine::Quality::Low, false);
         Measure medium = run(engine::Quality::Medium, false);
-        if (argc > 1) renderer.CaptureScreenshot(std::string(argv[1]) + "-medium.png"), run(engine::Quality::Medium, false);
+        if (argc > 1)
+            renderer.CaptureScreenshot(std::string(argv[1]) + "-medium.png"), run(engine::Quality::Medium, false);
         Measure high = run(engine::Quality::High, false);
         if (argc > 1) renderer.CaptureScreenshot(std::string(argv[1]) + "-high.png"), run(engine::Quality::High, false);
         Measure mediumMoving = run(engine::Quality::Medium, true);

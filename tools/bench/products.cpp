@@ -18,8 +18,8 @@ constexpr std::array<unsigned, 13> kPalette = {0xe85d4a, 0xf2a541, 0xf6d55c, 0x7
                                                0xd96ba0, 0xf08a5d, 0x9ccf6e, 0x5cb7d6, 0xc9a27e, 0xf4f1e8};
 
 // Pack art: a band of colour and a round badge on a light ground.
-Image PackArt(Color main, Color badge) {
-    Image art(60, 60, Color::Hex(0xfbf7ee));
+Bitmap PackArt(Color main, Color badge) {
+    Bitmap art(60, 60, Color::Hex(0xfbf7ee));
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) {
             if (y > 14 && y < 34) art.Set(x, y, main);
@@ -28,12 +28,10 @@ Image PackArt(Color main, Color badge) {
     return art;
 }
 
-MeshData Carton(Vec4 art, Color c) {
-    return Painted(RoundedBox(Vec3(0.085f, 0.17f, 0.06f), 0.007f, 1), c, art);
-}
+MeshData Carton(Vec4 art, Color c) { return Painted(RoundedBox(Vec3(0.085f, 0.17f, 0.06f), 0.007f, 1), c, art); }
 
 MeshData Bottle(Color body, Color cap, Vec4 label) {
-    const Vec2 profile[] = {{0, 0},       {0.032f, 0},     {0.035f, 0.01f}, {0.035f, 0.14f},
+    const Vec2 profile[] = {{0, 0},         {0.032f, 0},    {0.035f, 0.01f},  {0.035f, 0.14f},
                             {0.02f, 0.19f}, {0.013f, 0.2f}, {0.013f, 0.215f}, {0, 0.215f}};
     Part parts[] = {{Lathe(profile, 12), Mat4(1), body, label},
                     {Lathe(std::array<Vec2, 4>{{{0, 0}, {0.015f, 0}, {0.015f, 0.02f}, {0, 0.02f}}}, 10),
@@ -42,8 +40,7 @@ MeshData Bottle(Color body, Color cap, Vec4 label) {
 }
 
 MeshData Can(Color c, Vec4 label) {
-    const Vec2 profile[] = {{0, 0.002f}, {0.028f, 0}, {0.033f, 0.008f}, {0.033f, 0.112f}, {0.028f, 0.12f},
-                            {0, 0.118f}};
+    const Vec2 profile[] = {{0, 0.002f}, {0.028f, 0}, {0.033f, 0.008f}, {0.033f, 0.112f}, {0.028f, 0.12f}, {0, 0.118f}};
     return Painted(Lathe(profile, 14), c, label);
 }
 
@@ -76,7 +73,7 @@ MeshData StandUp(MeshData m) {
 
 std::unique_ptr<Catalogue> MakeCatalogue(int count) {
     auto cat = std::make_unique<Catalogue>();
-    Image white(8, 8, Color(1, 1, 1));
+    Bitmap white(8, 8, Color(1, 1, 1));
     Vec4 plain = cat->atlas.Add(white);
     Vec4 plainPoint(plain.x + 0.001f, plain.y + 0.001f, plain.x + 0.001f, plain.y + 0.001f);
     for (int k = 0; k < count; ++k) {
@@ -85,13 +82,27 @@ std::unique_ptr<Catalogue> MakeCatalogue(int count) {
         Vec4 art = cat->atlas.Add(PackArt(main, second));
         MeshData m;
         switch (k % 7) {
-            case 0: m = Carton(art, Color()); break;
-            case 1: m = Bottle(main, second, art); break;
-            case 2: m = Can(Color(), art); break;
-            case 3: m = Jar(main, art); break;
-            case 4: m = Fruit(main, plainPoint); break;
-            case 5: m = Bag(Color(), art); break;
-            default: m = Carton(art, Color(0.95f, 0.95f, 0.95f)); break;
+            case 0:
+                m = Carton(art, Color());
+                break;
+            case 1:
+                m = Bottle(main, second, art);
+                break;
+            case 2:
+                m = Can(Color(), art);
+                break;
+            case 3:
+                m = Jar(main, art);
+                break;
+            case 4:
+                m = Fruit(main, plainPoint);
+                break;
+            case 5:
+                m = Bag(Color(), art);
+                break;
+            default:
+                m = Carton(art, Color(0.95f, 0.95f, 0.95f));
+                break;
         }
         m = StandUp(std::move(m));
         ProductKind kind;

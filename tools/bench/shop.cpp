@@ -16,10 +16,12 @@ using namespace engine::kit;
 
 namespace {
 
-Vec3 ShelfCentre(int i) { return {3.5f + float(i % 10) * 1.7f + float(i % 10 > 4) * 1.7f, 0, 4 + float(i / 10) * 2.7f}; }
+Vec3 ShelfCentre(int i) {
+    return {3.5f + float(i % 10) * 1.7f + float(i % 10 > 4) * 1.7f, 0, 4 + float(i / 10) * 2.7f};
+}
 
 std::shared_ptr<Material> Surface(const char* name, const PatternStyle& style, float tile) {
-    Image image = Paint(style, 256, 256);
+    Bitmap image = Paint(style, 256, 256);
     auto m = Material::Create(name);
     m->texture = Texture::FromPixels(image.Data(), image.width, image.height, Texture::Filter::Mipmapped, true);
     m->tiling = Vec2(1.f / tile);
@@ -41,7 +43,8 @@ MeshData ShelfUnit(bool backAtFront) {
     for (float side : {-0.84f, 0.84f})
         parts.push_back({RoundedBox(Vec3(0.03f, 1.9f, 0.5f), 0.01f), Place(Vec3(side, 0.95f, 0)), frame});
     for (int b = 0; b < 5; ++b)
-        parts.push_back({RoundedBox(Vec3(1.66f, 0.04f, 0.46f), 0.012f), Place(Vec3(0, 0.1f + float(b) * 0.36f, 0)), board});
+        parts.push_back(
+            {RoundedBox(Vec3(1.66f, 0.04f, 0.46f), 0.012f), Place(Vec3(0, 0.1f + float(b) * 0.36f, 0)), board});
     parts.push_back({RoundedBox(Vec3(1.7f, 0.08f, 0.5f), 0.015f), Place(Vec3(0, 0.04f, 0)), frame});
     return Merge(parts);
 }
@@ -54,15 +57,23 @@ Shop BuildShop(Scene& scene) {
     Catalogue& cat = *shop.catalogue;
 
     // The room: floor, walls, ceiling.
-    PatternStyle planks{.pattern = Pattern::Plank, .base = Color::Hex(0xd9b38c), .accent = Color::Hex(0xc99a6e),
-                        .line = Color::Hex(0x9c7450), .count = 8, .lineWidth = 0.05f, .variation = 0.1f};
-    PatternStyle tiles{.pattern = Pattern::Tile, .base = Color::Hex(0xf4efe4), .line = Color::Hex(0xd8cfbf), .count = 4};
+    PatternStyle planks{.pattern = Pattern::Plank,
+                        .base = Color::Hex(0xd9b38c),
+                        .accent = Color::Hex(0xc99a6e),
+                        .line = Color::Hex(0x9c7450),
+                        .count = 8,
+                        .lineWidth = 0.05f,
+                        .variation = 0.1f};
+    PatternStyle tiles{
+        .pattern = Pattern::Tile, .base = Color::Hex(0xf4efe4), .line = Color::Hex(0xd8cfbf), .count = 4};
     auto floor = Surface("floor", planks, 2);
     auto wall = Surface("wall", tiles, 1);
     Add(scene, "floor", RoundedBox(Vec3(24, 0.2f, 16), 0, 1, {2}), floor, Vec3(12, -0.1f, 8)).castShadows = false;
     const struct {
         Vec3 at, size;
-    } walls[] = {{{12, 1.6f, 0}, {24, 3.2f, 0.2f}}, {{12, 1.6f, 16}, {24, 3.2f, 0.2f}}, {{0, 1.6f, 8}, {0.2f, 3.2f, 16}},
+    } walls[] = {{{12, 1.6f, 0}, {24, 3.2f, 0.2f}},
+                 {{12, 1.6f, 16}, {24, 3.2f, 0.2f}},
+                 {{0, 1.6f, 8}, {0.2f, 3.2f, 16}},
                  {{24, 1.6f, 8}, {0.2f, 3.2f, 16}}};
     for (const auto& w : walls) Add(scene, "wall", RoundedBox(w.size, 0.02f, 1, {1}), wall, w.at);
     auto ceiling = Material::Create("ceiling", Color::Hex(0xfaf6ee));
@@ -84,8 +95,8 @@ Shop BuildShop(Scene& scene) {
     // 3,000 goods: five boards of fifteen on each side of each shelf.
     for (int i = 0; i < 3000; ++i) {
         const ProductKind& kind = cat.kinds[std::size_t(i / 15 % 52)];
-        Vec3 at = ShelfCentre(i / 75) + Vec3(float(i % 15 - 7) * 0.11f, 0.12f + float(i / 15 % 5) * 0.36f,
-                                             i / 750 % 2 ? -0.15f : 0.15f);
+        Vec3 at = ShelfCentre(i / 75) +
+                  Vec3(float(i % 15 - 7) * 0.11f, 0.12f + float(i / 15 % 5) * 0.36f, i / 750 % 2 ? -0.15f : 0.15f);
         Node& n = scene.CreateNode("product");
         n.SetPosition(at);
         n.SetLayer(6);
@@ -95,15 +106,15 @@ Shop BuildShop(Scene& scene) {
     }
 
     // People: rounded figures in the aisles.
-    const Vec2 body[] = {{0, 0}, {0.16f, 0.02f}, {0.2f, 0.5f}, {0.22f, 1.1f}, {0.2f, 1.4f}, {0.1f, 1.48f},
-                         {0.13f, 1.6f}, {0.1f, 1.74f}, {0, 1.76f}};
+    const Vec2 body[] = {{0, 0},        {0.16f, 0.02f}, {0.2f, 0.5f},  {0.22f, 1.1f}, {0.2f, 1.4f},
+                         {0.1f, 1.48f}, {0.13f, 1.6f},  {0.1f, 1.74f}, {0, 1.76f}};
     auto person = Mesh::Create(Lathe(body, 16));
     auto personFar = Mesh::Create(Simplify(person->Data(), 40));
     auto clothes = Material::Create("clothes", Color::Hex(0xe2885a));
     for (int i = 0; i < 30; ++i) {
         float jitter = float((i * 7919) % 13) / 13.f;
-        MeshRenderer& r =
-            Add(scene, "person", {}, clothes, Vec3(7 + float(i / 3) * 1.5f, 0, 4.7f + float(i % 3) * 2.7f + 1.3f * jitter));
+        MeshRenderer& r = Add(scene, "person", {}, clothes,
+                              Vec3(7 + float(i / 3) * 1.5f, 0, 4.7f + float(i % 3) * 2.7f + 1.3f * jitter));
         r.SetMesh(person);
         r.lods = {{personFar, 8}};
     }

@@ -10,8 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/nav/navigation.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
-#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/storage/json.h"
@@ -93,8 +93,10 @@ bool Driver::Run(const std::string& line, std::string& error) {
     if (c == "tap") return Tap(w, error);
     if (c == "down" || c == "move") {
         if (!number(1, a) || !number(2, b) || !number(3, d)) return error = c + " ID X Y", false;
-        if (c == "down") input.FingerDown(std::int32_t(a), Vec2(b, d));
-        else input.FingerMove(std::int32_t(a), Vec2(b, d));
+        if (c == "down")
+            input.FingerDown(std::int32_t(a), Vec2(b, d));
+        else
+            input.FingerMove(std::int32_t(a), Vec2(b, d));
         return Frames(1, error);
     }
     if (c == "up") {
@@ -104,8 +106,10 @@ bool Driver::Run(const std::string& line, std::string& error) {
     }
     if (c == "key") {
         if (w.size() != 3 || (w[2] != "down" && w[2] != "up")) return error = "key NAME down|up", false;
-        if (w[2] == "down") input.KeyDown(w[1]);
-        else input.KeyUp(w[1]);
+        if (w[2] == "down")
+            input.KeyDown(w[1]);
+        else
+            input.KeyUp(w[1]);
         return Frames(1, error);
     }
     if (c == "type") {
@@ -164,14 +168,19 @@ bool Driver::Tap(const std::vector<std::string>& w, std::string& error) {
         if (!ui) return error = "no canvas to tap on", false;
         engine::WidgetLookup found = ui->FindWidget(w[1]);
         switch (found.visibility) {
-            case engine::WidgetVisibility::Missing: return error = "tap: no \"" + w[1] + "\" on screen", false;
-            case engine::WidgetVisibility::Hidden: return error = "tap: \"" + w[1] + "\" is hidden", false;
-            case engine::WidgetVisibility::OffScreen: return error = "tap: \"" + w[1] + "\" is off screen", false;
+            case engine::WidgetVisibility::Missing:
+                return error = "tap: no \"" + w[1] + "\" on screen", false;
+            case engine::WidgetVisibility::Hidden:
+                return error = "tap: \"" + w[1] + "\" is hidden", false;
+            case engine::WidgetVisibility::OffScreen:
+                return error = "tap: \"" + w[1] + "\" is off screen", false;
             case engine::WidgetVisibility::Covered:
                 return error = "tap: \"" + w[1] + "\" is covered by " +
                                (found.coveredBy ? found.coveredBy->Name() : std::string("something")),
                        false;
-            case engine::WidgetVisibility::Visible: at = found.tapPoint; break;
+            case engine::WidgetVisibility::Visible:
+                at = found.tapPoint;
+                break;
         }
     } else {
         return error = "tap \"TEXT or node\" | tap X Y", false;

@@ -196,7 +196,8 @@ void FirstPersonController::CameraRotationToTargetPoint(engine::Vec3 point, floa
     bool pivotDone = true;
     if (pivot) {
         engine::Vec3 toPoint = point - pivot->Position();
-        float goalPitch = glm::length(toPoint) > 1e-5f ? SignedPitch(engine::LookRotation(toPoint)) : _cameraTargetPitch;
+        float goalPitch =
+            glm::length(toPoint) > 1e-5f ? SignedPitch(engine::LookRotation(toPoint)) : _cameraTargetPitch;
         // Aim only as far as the look may go, so the aim can settle even for a point beyond the limits.
         goalPitch = std::clamp(goalPitch, BottomClamp, TopClamp);
         engine::Quat pivotGoal = engine::FromEuler({goalPitch, 0, 0});

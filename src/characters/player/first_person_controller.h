@@ -37,10 +37,10 @@ public:
     float RotationSpeedY = 4;     // pitch degrees per pixel of drag per second
     float RotationSpeedYTut = 4;  // blend rate of the guided aim, per second
     float SpeedChangeRate = 10;
-    float JumpHeight = 1.2f;      // m
-    float Gravity = -15;          // m/s²
-    float JumpTimeout = 0.1f;     // s
-    float FallTimeout = 0.15f;    // s
+    float JumpHeight = 1.2f;    // m
+    float Gravity = -15;        // m/s²
+    float JumpTimeout = 0.1f;   // s
+    float FallTimeout = 0.15f;  // s
     bool Grounded = true;
     float GroundedOffset = -0.14f;  // m
     float GroundedRadius = 0.5f;    // m

@@ -9,7 +9,8 @@ void FirstPersonInputs::Update() {
     auto* input = GetWorld().GetSystem<engine::Input>();
     if (!input) return;
     auto held = [input](const char* a, const char* b) { return input->IsKeyHeld(a) || input->IsKeyHeld(b); };
-    engine::Vec2 keys{float(held("d", "right")) - float(held("a", "left")), float(held("w", "up")) - float(held("s", "down"))};
+    engine::Vec2 keys{float(held("d", "right")) - float(held("a", "left")),
+                      float(held("w", "up")) - float(held("s", "down"))};
     if (keys != _keyboardMove) {
         _keyboardMove = keys;
         MoveInput(glm::length(keys) > 0 ? glm::normalize(keys) : keys);

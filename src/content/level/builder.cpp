@@ -39,8 +39,8 @@ engine::Node& Builder::Floor(const std::string& name, Vec3 center, Vec3 size) {
     return node;
 }
 
-void Builder::Block(const std::string& name, const std::shared_ptr<engine::Material>& material, Vec3 center,
-                    Vec3 size, float bevel, float uvTile, int layer, const std::string& tag) {
+void Builder::Block(const std::string& name, const std::shared_ptr<engine::Material>& material, Vec3 center, Vec3 size,
+                    float bevel, float uvTile, int layer, const std::string& tag) {
     Add(material, engine::kit::RoundedBox(size, bevel, bevel > 0 ? 2 : 1, {uvTile}), engine::kit::Place(center));
     Solid(name, center, size, layer, tag);
 }

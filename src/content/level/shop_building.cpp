@@ -24,11 +24,11 @@ using namespace layout;
 namespace {
 
 constexpr Opening kFrontOpenings[] = {
-    {0.7f, 3.1f, 0.7f, 2.55f},                      // left shop window
-    {kDoorFrom, kDoorTo, 0.0f, kDoorHeight},        // the doorway
-    {5.4f, 9.4f, 0.7f, 2.55f},                      // right shop window
-    {11.0f, 16.0f, 0.7f, 2.55f},                    // first section's window, shuttered
-    {18.0f, 23.0f, 0.7f, 2.55f},                    // second section's window, shuttered
+    {0.7f, 3.1f, 0.7f, 2.55f},                // left shop window
+    {kDoorFrom, kDoorTo, 0.0f, kDoorHeight},  // the doorway
+    {5.4f, 9.4f, 0.7f, 2.55f},                // right shop window
+    {11.0f, 16.0f, 0.7f, 2.55f},              // first section's window, shuttered
+    {18.0f, 23.0f, 0.7f, 2.55f},              // second section's window, shuttered
 };
 
 // A pane with its frame in an opening of the front wall.
@@ -58,12 +58,19 @@ void Walls(Builder& b, const LevelMaterials& m) {
     BuildWall(b, {"FrontWall", true, 0, kShopWidth, 0, kWall, kWallHeight, kFrontOpenings, m.plaster});
     BuildWall(b, {"BackWall", true, 0, kShopWidth, kShopDepth - kWall, kShopDepth, kWallHeight, {}, m.plaster});
     BuildWall(b, {"LeftWall", false, kWall, kShopDepth - kWall, 0, kWall, kWallHeight, {}, m.plaster});
-    BuildWall(b, {"RightWall", false, kWall, kShopDepth - kWall, kShopWidth - kWall, kShopWidth, kWallHeight, {},
-                  m.plaster});
+    BuildWall(
+        b, {"RightWall", false, kWall, kShopDepth - kWall, kShopWidth - kWall, kShopWidth, kWallHeight, {}, m.plaster});
     // The closed sections stand behind plain walls until the store grows into them.
     for (float x : {kFirstRoomEnd, kSectionOneEnd})
-        BuildWall(b, {"SectionWall", false, kWall, kShopDepth - kWall, x - kPartition / 2, x + kPartition / 2,
-                      kWallHeight, {}, m.plasterShade});
+        BuildWall(b, {"SectionWall",
+                      false,
+                      kWall,
+                      kShopDepth - kWall,
+                      x - kPartition / 2,
+                      x + kPartition / 2,
+                      kWallHeight,
+                      {},
+                      m.plasterShade});
     for (const Opening& o : kFrontOpenings)
         if (o.bottom > 0) ShopWindow(b, m, o, o.from > kFirstRoomEnd);
 
@@ -81,7 +88,8 @@ void Walls(Builder& b, const LevelMaterials& m) {
 }
 
 void FloorAndCeiling(Builder& b, const LevelMaterials& m) {
-    b.Add(m.shopFloor, RoundedBox({kShopWidth, 0.1f, kShopDepth}, 0, 1, {2.4f}), Place({kShopWidth / 2, -0.05f, kShopDepth / 2}));
+    b.Add(m.shopFloor, RoundedBox({kShopWidth, 0.1f, kShopDepth}, 0, 1, {2.4f}),
+          Place({kShopWidth / 2, -0.05f, kShopDepth / 2}));
     b.Floor("ShopFloor", {kShopWidth / 2, -0.05f, kShopDepth / 2}, {kShopWidth, 0.1f, kShopDepth});
     b.Add(m.ceiling, RoundedBox({kShopWidth, 0.12f, kShopDepth}, 0, 1, {2.4f}),
           Place({kShopWidth / 2, kWallHeight + 0.06f, kShopDepth / 2}));
@@ -93,8 +101,10 @@ void FloorAndCeiling(Builder& b, const LevelMaterials& m) {
 void Facade(Builder& b, const LevelMaterials& m) {
     // Brick plinth and a sage cornice along the whole front.
     for (auto [from, to] : {std::pair{0.0f, kDoorFrom}, std::pair{kDoorTo, kShopWidth}})
-        b.Add(m.brick, RoundedBox({to - from, 0.62f, 0.06f}, 0.01f, 1, {1.6f}), Place({(from + to) / 2, 0.31f, -0.03f}));
-    b.Add(m.signBoard, RoundedBox({kShopWidth + 0.3f, 0.35f, 0.4f}, 0.06f, 2), Place({kShopWidth / 2, kWallHeight + 0.35f, 0.0f}));
+        b.Add(m.brick, RoundedBox({to - from, 0.62f, 0.06f}, 0.01f, 1, {1.6f}),
+              Place({(from + to) / 2, 0.31f, -0.03f}));
+    b.Add(m.signBoard, RoundedBox({kShopWidth + 0.3f, 0.35f, 0.4f}, 0.06f, 2),
+          Place({kShopWidth / 2, kWallHeight + 0.35f, 0.0f}));
     // The name board over the open room, and the awning below it.
     b.Add(m.signBoard, RoundedBox({8.6f, 0.62f, 0.14f}, 0.05f, 2), Place({5.0f, 2.95f, -0.07f}));
     b.Add(m.honey, RoundedBox({8.8f, 0.05f, 0.16f}, 0.02f, 1), Place({5.0f, 2.62f, -0.08f}));
@@ -106,11 +116,13 @@ void Facade(Builder& b, const LevelMaterials& m) {
     b.Add(m.plasterShade, RoundedBox({13.6f, 0.5f, 0.1f}, 0.04f, 2), Place({17.0f, 2.95f, -0.05f}));
     // Door frame.
     const float t = 0.12f;
-    b.Add(m.frame, RoundedBox({t, kDoorHeight, 0.3f}, 0.03f, 2), Place({kDoorFrom - t / 2, kDoorHeight / 2, kWall / 2}));
+    b.Add(m.frame, RoundedBox({t, kDoorHeight, 0.3f}, 0.03f, 2),
+          Place({kDoorFrom - t / 2, kDoorHeight / 2, kWall / 2}));
     b.Add(m.frame, RoundedBox({t, kDoorHeight, 0.3f}, 0.03f, 2), Place({kDoorTo + t / 2, kDoorHeight / 2, kWall / 2}));
     b.Add(m.frame, RoundedBox({kDoorTo - kDoorFrom + 2 * t, t, 0.3f}, 0.03f, 2),
           Place({(kDoorFrom + kDoorTo) / 2, kDoorHeight + t / 2, kWall / 2}));
-    b.Add(m.kerb, RoundedBox({kDoorTo - kDoorFrom + 0.4f, 0.04f, 0.5f}, 0.01f, 1), Place({(kDoorFrom + kDoorTo) / 2, 0.0f, -0.1f}));
+    b.Add(m.kerb, RoundedBox({kDoorTo - kDoorFrom + 0.4f, 0.04f, 0.5f}, 0.01f, 1),
+          Place({(kDoorFrom + kDoorTo) / 2, 0.0f, -0.1f}));
 }
 
 void NameBoard(engine::Node& root) {
@@ -139,7 +151,8 @@ void Lamps(Builder& b, engine::Node& root, const LevelMaterials& m) {
             b.Add(m.metal, RoundedBox({1.26f, 0.03f, 0.36f}, 0.01f, 1), Place(at + Vec3(0, 0.035f, 0)));
             engine::Node& lamp = root.AddChild("ShopLamp" + std::to_string(index++));
             lamp.SetLocalPosition(at - Vec3(0, 0.3f, 0));
-            auto& light = lamp.AddComponent<engine::Light>(engine::Light::Type::Point, engine::Color::Hex(0xffe2b8), 0.9f);
+            auto& light =
+                lamp.AddComponent<engine::Light>(engine::Light::Type::Point, engine::Color::Hex(0xffe2b8), 0.9f);
             light.range = 6.5f;
         }
 }

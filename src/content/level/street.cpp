@@ -27,9 +27,11 @@ void Ground(Builder& b, const LevelMaterials& m) {
     b.Floor("Pavement", {mid, -0.05f, kPavementEdge / 2}, {width, 0.1f, -kPavementEdge});
     b.Add(m.kerb, RoundedBox({width, 0.16f, 0.3f}, 0.03f, 2), Place({mid, -0.02f, kPavementEdge - 0.15f}));
     const float road = kPavementEdge - kRoadFar;
-    b.Add(m.asphalt, RoundedBox({width, 0.1f, road}, 0, 1, {3.0f}), Place({mid, -0.17f, (kPavementEdge + kRoadFar) / 2}));
+    b.Add(m.asphalt, RoundedBox({width, 0.1f, road}, 0, 1, {3.0f}),
+          Place({mid, -0.17f, (kPavementEdge + kRoadFar) / 2}));
     for (float x = left; x < right; x += 4.0f)  // dashes down the middle
-        b.Add(m.roadLine, RoundedBox({2.0f, 0.01f, 0.14f}, 0, 1), Place({x + 1, -0.115f, (kPavementEdge + kRoadFar) / 2}));
+        b.Add(m.roadLine, RoundedBox({2.0f, 0.01f, 0.14f}, 0, 1),
+              Place({x + 1, -0.115f, (kPavementEdge + kRoadFar) / 2}));
     b.Add(m.kerb, RoundedBox({width, 0.16f, 0.3f}, 0.03f, 2), Place({mid, -0.02f, kRoadFar + 0.15f}));
     b.Add(m.paving, RoundedBox({width, 0.1f, kRoadFar - kFarPavement}, 0, 1, {2.0f}),
           Place({mid, -0.05f, (kRoadFar + kFarPavement) / 2}));
@@ -39,8 +41,8 @@ void Ground(Builder& b, const LevelMaterials& m) {
 }
 
 // A neighbour's front: a block with windows, a door and a cornice, in its own colour.
-void Neighbour(Builder& b, const LevelMaterials& m, const std::shared_ptr<engine::Material>& front, float x0,
-               float x1, float height, int index) {
+void Neighbour(Builder& b, const LevelMaterials& m, const std::shared_ptr<engine::Material>& front, float x0, float x1,
+               float height, int index) {
     const float depth = 10, mid = (x0 + x1) / 2, width = x1 - x0;
     b.Block("Neighbour" + std::to_string(index), front, {mid, height / 2, depth / 2}, {width, height, depth}, 0.03f, 2);
     b.Add(m.white, RoundedBox({width + 0.2f, 0.3f, 0.35f}, 0.05f, 2), Place({mid, height + 0.1f, -0.05f}));
@@ -48,7 +50,8 @@ void Neighbour(Builder& b, const LevelMaterials& m, const std::shared_ptr<engine
     float doorX = x0 + width * 0.25f;
     b.Add(m.frame, RoundedBox({1.2f, 2.3f, 0.08f}, 0.03f, 2), Place({doorX, 1.15f, -0.03f}));
     b.Add(m.wood, RoundedBox({1.0f, 2.15f, 0.06f}, 0.02f, 2), Place({doorX, 1.08f, -0.05f}));
-    b.Add(m.frame, RoundedBox({width * 0.4f + 0.16f, 1.66f, 0.08f}, 0.03f, 2), Place({x0 + width * 0.65f, 1.55f, -0.03f}));
+    b.Add(m.frame, RoundedBox({width * 0.4f + 0.16f, 1.66f, 0.08f}, 0.03f, 2),
+          Place({x0 + width * 0.65f, 1.55f, -0.03f}));
     b.Add(m.glass, RoundedBox({width * 0.4f, 1.5f, 0.02f}, 0), Place({x0 + width * 0.65f, 1.55f, -0.08f}));
     int windows = std::max(2, int(width / 2.6f));
     for (int i = 0; i < windows; ++i) {
@@ -62,8 +65,8 @@ void Neighbour(Builder& b, const LevelMaterials& m, const std::shared_ptr<engine
 }
 
 void Tree(Builder& b, const LevelMaterials& m, Vec3 at, float size) {
-    const std::array<Vec2, 5> trunk = {Vec2(0.16f, 0), Vec2(0.13f, 0.4f), Vec2(0.1f, 1.8f * size), Vec2(0.08f, 2.4f * size),
-                                       Vec2(0, 2.4f * size)};
+    const std::array<Vec2, 5> trunk = {Vec2(0.16f, 0), Vec2(0.13f, 0.4f), Vec2(0.1f, 1.8f * size),
+                                       Vec2(0.08f, 2.4f * size), Vec2(0, 2.4f * size)};
     b.Add(m.trunk, engine::kit::Lathe(trunk, 10), Place(at));
     b.Add(m.leaf, engine::kit::Sphere(Vec3(2.2f, 2.0f, 2.2f) * size, 14, 9), Place(at + Vec3(0, 2.9f * size, 0)));
     b.Add(m.leafDark, engine::kit::Sphere(Vec3(1.5f, 1.4f, 1.5f) * size, 12, 8),
@@ -76,8 +79,8 @@ void Tree(Builder& b, const LevelMaterials& m, Vec3 at, float size) {
 }
 
 void LampPost(Builder& b, const LevelMaterials& m, Vec3 at) {
-    const std::array<Vec2, 6> post = {Vec2(0.12f, 0), Vec2(0.1f, 0.3f), Vec2(0.05f, 0.4f), Vec2(0.045f, 3.8f),
-                                      Vec2(0.09f, 3.9f), Vec2(0, 3.95f)};
+    const std::array<Vec2, 6> post = {Vec2(0.12f, 0),     Vec2(0.1f, 0.3f),  Vec2(0.05f, 0.4f),
+                                      Vec2(0.045f, 3.8f), Vec2(0.09f, 3.9f), Vec2(0, 3.95f)};
     b.Add(m.frame, engine::kit::Lathe(post, 10), Place(at));
     b.Add(m.lampGlow, engine::kit::Sphere(Vec3(0.3f), 10, 6), Place(at + Vec3(0, 4.05f, 0)));
     b.Solid("LampPost", at + Vec3(0, 1.5f, 0), {0.2f, 3.0f, 0.2f});

@@ -15,9 +15,9 @@ struct Opening {
 
 struct WallSpec {
     const char* name;
-    bool alongX;          // runs along X (front and back walls) or along Z (side walls)
-    float from, to;       // extent along its run
-    float near, far;      // extent across it
+    bool alongX;      // runs along X (front and back walls) or along Z (side walls)
+    float from, to;   // extent along its run
+    float near, far;  // extent across it
     float height;
     std::span<const Opening> openings;
     std::shared_ptr<engine::Material> material;

@@ -13,6 +13,7 @@ namespace content::ui {
 class Theme;
 
 // Returns the canvas.
-engine::Node& BuildGameplayHud(const Theme& theme, engine::Node& root, Game::Level::Player::FirstPersonController& body);
+engine::Node& BuildGameplayHud(const Theme& theme, engine::Node& root,
+                               Game::Level::Player::FirstPersonController& body);
 
 }  // namespace content::ui

@@ -35,10 +35,14 @@ engine::RoundedRectStyle Style(float radius, float shadowBlur, float shadowDrop,
 
 Color ToneColor(Tone tone) {
     switch (tone) {
-        case Tone::Primary: return p::kSageDark;
-        case Tone::Secondary: return p::kHoney;
-        case Tone::Danger: return p::kTomato;
-        case Tone::Quiet: return p::kPaper;
+        case Tone::Primary:
+            return p::kSageDark;
+        case Tone::Secondary:
+            return p::kHoney;
+        case Tone::Danger:
+            return p::kTomato;
+        case Tone::Quiet:
+            return p::kPaper;
     }
     return p::kSageDark;
 }

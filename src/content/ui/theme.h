@@ -34,8 +34,8 @@ public:
     // A box with nothing drawn: for grouping and layout.
     engine::Node& Box(engine::Node& parent, const std::string& name, engine::Vec2 size) const;
     engine::Node& Panel(engine::Node& parent, const std::string& name, engine::Vec2 size) const;
-    engine::Node& Label(engine::Node& parent, const std::string& name, const std::string& text,
-                        float size = kBodyText, engine::Color color = engine::Color::Hex(0x34302b),
+    engine::Node& Label(engine::Node& parent, const std::string& name, const std::string& text, float size = kBodyText,
+                        engine::Color color = engine::Color::Hex(0x34302b),
                         engine::TextAnchor align = engine::TextAnchor::MiddleCenter) const;
     engine::Node& Button(engine::Node& parent, const std::string& name, const std::string& text, engine::Vec2 size,
                          Tone tone = Tone::Primary) const;

@@ -14,7 +14,9 @@ std::int64_t RealClock::UtcMilliseconds() const {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t SimulatedClock::UtcMilliseconds() const { return _utcStartMs + std::int64_t(std::llround(_seconds * 1000)); }
+std::int64_t SimulatedClock::UtcMilliseconds() const {
+    return _utcStartMs + std::int64_t(std::llround(_seconds * 1000));
+}
 
 bool ParseIsoUtc(const char* text, std::int64_t& utcMs) {
     int y, mo, d, h, mi, s;

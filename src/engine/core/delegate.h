@@ -49,8 +49,10 @@ private:
     template <class T>
     struct Member final : Holder {
         Member(T* o, void (T::*m)(A...)) : object(o), method(m) {
-            if constexpr (std::is_base_of_v<Object, T>) life = static_cast<const Object*>(o)->LifeToken();
-            else if constexpr (requires { o->weak_from_this(); }) life = o->weak_from_this();
+            if constexpr (std::is_base_of_v<Object, T>)
+                life = static_cast<const Object*>(o)->LifeToken();
+            else if constexpr (requires { o->weak_from_this(); })
+                life = o->weak_from_this();
             tracked = !life.expired();
         }
         void Invoke(A... args) override { (object->*method)(args...); }

@@ -22,7 +22,9 @@ int Log::Subscribe(Listener listener) {
     return _nextId++;
 }
 
-void Log::Unsubscribe(int id) { std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; }); }
+void Log::Unsubscribe(int id) {
+    std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; });
+}
 
 namespace {
 Log* gCurrent = nullptr;

@@ -19,13 +19,17 @@ public:
 
     void Write(LogLevel level, std::string_view message);
     template <class... A>
-    void Info(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...)); }
+    void Info(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
     void Warning(fmt::format_string<A...> f, A&&... a) {
         Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
     }
     template <class... A>
-    void Error(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...)); }
+    void Error(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    }
 
     // Returns an id for Unsubscribe.
     int Subscribe(Listener listener);

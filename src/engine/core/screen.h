@@ -7,8 +7,8 @@
 namespace engine {
 
 struct Screen {
-    IVec2 size{1280, 720};  // drawable pixels
-    float renderScale = 1;  // share of `size` at which the 3D world is drawn (0.25..1)
+    IVec2 size{1280, 720};      // drawable pixels
+    float renderScale = 1;      // share of `size` at which the 3D world is drawn (0.25..1)
     bool drawThisFrame = true;  // the test driver draws only when a picture is asked for
     int Width() const { return size.x; }
     int Height() const { return size.y; }

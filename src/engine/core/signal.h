@@ -34,7 +34,8 @@ public:
             if (!callback || (_slots[i].owned && _slots[i].owner.expired())) continue;
             callback(args...);
         }
-        if (--_depth == 0) std::erase_if(_slots, [](const Slot& s) { return !s.callback || (s.owned && s.owner.expired()); });
+        if (--_depth == 0)
+            std::erase_if(_slots, [](const Slot& s) { return !s.callback || (s.owned && s.owner.expired()); });
     }
 
 private:

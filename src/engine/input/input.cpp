@@ -104,9 +104,15 @@ void Input::PollInput() {
                 }
                 _pressedOrder.push_back(e.text);  // repeats count for text editing
                 break;
-            case Kind::KeyUp: _held.erase(e.text); break;
-            case Kind::Wheel: _wheel += e.amount; break;
-            case Kind::Text: _text += e.text; break;
+            case Kind::KeyUp:
+                _held.erase(e.text);
+                break;
+            case Kind::Wheel:
+                _wheel += e.amount;
+                break;
+            case Kind::Text:
+                _text += e.text;
+                break;
             case Kind::Hover:
                 _mouse = e.position;
                 _hasMouse = true;

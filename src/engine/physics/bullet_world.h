@@ -2,8 +2,10 @@
 //
 // Every collider in the world has a ColliderRecord. A solid collider that moves with a rigid body is a child
 // of that body's compound shape; any other collider (static, trigger, mesh, character controller) has a
-// collision object of its own. Static-like objects (static and kinematic) are kept asleep so that Bullet does
-// no work for them; a stamp marks those moved since the last collision pass, which then tests their pairs.
+// collision object of its own, which lives in the broadphase only and sleeps for good, so that Bullet's
+// per-step passes never touch it. A stamp marks objects moved since the last collision pass; the narrow phase
+// tests a pair when either side is awake or stamped, which is how a trigger moved by its node meets a static
+// collider.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -103,13 +105,12 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    Engine& GetEngine() const { return _engine; }
     btDiscreteDynamicsWorld& Bullet() { return *_world; }
     const btDiscreteDynamicsWorld& Bullet() const { return *_world; }
     Vec3 Gravity() const { return ToVec(_world->getGravity()); }
     void SetGravity(Vec3 gravity);
 
-    // ---- membership (bullet_world.cpp, bullet_bodies.cpp)
+    // ---- membership (bullet_members.cpp, bullet_bodies.cpp)
     void AddCollider(Collider& collider);
     // Sends Exit for the collider's contacts to the other sides.
     void RemoveCollider(Collider& collider);
@@ -136,7 +137,6 @@ public:
     void Step(float dt);
     void Contacts();  // contacts.cpp
     std::uint64_t NextPass() const { return _pass + 1; }
-    std::uint64_t LastPass() const { return _pass; }
     // Whether Bullet looks at the object's pairs in the given collision pass.
     bool AwakeIn(const btCollisionObject* object, std::uint64_t pass);
     void Stamp(ObjectRecord& record) { record.stamp = NextPass(); }
@@ -154,7 +154,6 @@ public:
     static Collider* ColliderAt(const btCollisionObject* object, int child);
     static bool IsTriggerObject(const btCollisionObject* object);
     static btCollisionObject* ObjectOf(const Collider& collider);
-    static ColliderRecord* RecordOf(const Collider& collider) { return collider._record; }
     static std::uint64_t IdNumber(const Collider& collider) { return collider._id; }
     // The world a collider is in; only while it is.
     static PhysicsWorld& OwnerOf(const Collider& collider) { return *collider._physics; }

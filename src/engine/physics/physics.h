@@ -4,11 +4,12 @@
 // Each engine step (50 Hz), FixedStep brings the world up to date with nodes whose transform changed since the
 // last step (static colliders and kinematic bodies follow their nodes; a moved dynamic body is teleported),
 // steps it, and writes the pose of every moving dynamic body back to its node. Contacts then sends
-// OnCollision/OnTrigger Enter, Stay and Exit to the components on each collider's node and on its rigid body's
-// node. Stay is sent on steps where at least one side is awake or moved; pairs at rest send nothing. Exit is
-// also sent to the remaining side when a collider leaves the world (disabled, node deactivated, destroyed).
+// OnCollision/OnTrigger Enter, Stay and Exit to the components (enabled or not) on each collider's node and on
+// its rigid body's node. Stay is sent on steps where at least one side is awake or moved; pairs at rest send nothing.
+// Exit is also sent to the remaining side when a collider leaves the world (disabled, node deactivated, destroyed).
 //
-// Queries see the world as of the last step or sync: call SyncTransforms first to see nodes moved since.
+// Queries see colliders as they stood at the last step (or sync), plus those enabled and controllers moved
+// since: call SyncTransforms first to see nodes moved by hand since the last step.
 #pragma once
 
 #include <memory>
@@ -70,6 +71,7 @@ public:
     void FixedStep(float dt) override;
     void Contacts() override;
 
+    // The world behind the system, for the physics area's own components.
     PhysicsWorld& Impl() { return *_world; }
 
 private:

@@ -86,7 +86,9 @@ void Window::PumpEvents(Engine& engine, Input& input, Screen& screen) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: engine.RequestQuit(); break;
+            case SDL_QUIT:
+                engine.RequestQuit();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !_impl->mouseDown) {
                     _impl->mouseDown = true;
@@ -94,7 +96,11 @@ void Window::PumpEvents(Engine& engine, Input& input, Screen& screen) {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (_impl->mouseDown) input.FingerMove(kMouseFinger, mouse(e.motion.x, e.motion.y));
+                // The wheel scrolls what lies under the mouse, pressed or not.
+                if (_impl->mouseDown)
+                    input.FingerMove(kMouseFinger, mouse(e.motion.x, e.motion.y));
+                else
+                    input.MouseMove(mouse(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && _impl->mouseDown) {
@@ -103,13 +109,27 @@ void Window::PumpEvents(Engine& engine, Input& input, Screen& screen) {
                     input.FingerUp(kMouseFinger);
                 }
                 break;
-            case SDL_MOUSEWHEEL: input.Wheel(float(e.wheel.y)); break;
-            case SDL_FINGERDOWN: input.FingerDown(std::int32_t(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y)); break;
-            case SDL_FINGERMOTION: input.FingerMove(std::int32_t(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y)); break;
-            case SDL_FINGERUP: input.FingerUp(std::int32_t(e.tfinger.fingerId)); break;
-            case SDL_KEYDOWN: input.KeyDown(KeyName(e.key.keysym.sym)); break;
-            case SDL_KEYUP: input.KeyUp(KeyName(e.key.keysym.sym)); break;
-            case SDL_TEXTINPUT: input.Text(e.text.text); break;
+            case SDL_MOUSEWHEEL:
+                input.Wheel(float(e.wheel.y));
+                break;
+            case SDL_FINGERDOWN:
+                input.FingerDown(std::int32_t(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                input.FingerMove(std::int32_t(e.tfinger.fingerId), finger(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                input.FingerUp(std::int32_t(e.tfinger.fingerId));
+                break;
+            case SDL_KEYDOWN:
+                input.KeyDown(KeyName(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                input.KeyUp(KeyName(e.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT:
+                input.Text(e.text.text);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
@@ -129,11 +149,15 @@ void Window::PumpEvents(Engine& engine, Input& input, Screen& screen) {
                         input.ReleaseAll();
                         engine.SetFocused(false);
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        engine.SetFocused(true);
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     screen.size = DrawableSize();

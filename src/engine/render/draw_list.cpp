@@ -78,7 +78,8 @@ void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup&
         if (!mesh || mesh->TriangleCount() == 0) continue;
         ++out.visible;
         Material* m = r->SharedMaterial().get();
-        if (view.contactShadow > 0 && distance < view.contactDistance && r->castShadows && !m->transparent && r->Stands(view.frame))
+        if (view.contactShadow > 0 && distance < view.contactDistance && r->castShadows && !m->transparent &&
+            r->Stands(view.frame))
             AddContactShadow(b, view.contactShadow, out);
         (m->transparent ? transparent : opaque).push_back({mesh, m, r, distance, r->receiveShadows});
     }
@@ -102,8 +103,8 @@ void BuildShadowList(const std::vector<MeshRenderer*>& renderers, const Mat4& li
     for (const MeshRenderer* r : renderers) {
         if (!r->castShadows || !r->GetMesh() || !r->SharedMaterial() || r->SharedMaterial()->transparent) continue;
         if (!frustum.Intersects(r->WorldBounds())) continue;
-        // The first simplification keeps the shape and costs a fraction of the full mesh.
-        Mesh* mesh = r->lods.empty() || !r->lods.front().mesh ? r->GetMesh().get() : r->lods.front().mesh.get();
+        // The simplest stand-in: shadows are soft and seen from afar, and redrawing them costs its triangles.
+        Mesh* mesh = r->SimplestMesh();
         items.push_back({mesh, nullptr, r, 0, true});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });

@@ -24,9 +24,9 @@ struct ViewSetup {
     Vec3 eye{0};
     unsigned cullingMask = ~0u;
     float lodScale = 1;
-    float contactShadow = 0;  // 0..1; 0: no contact shadows
+    float contactShadow = 0;    // 0..1; 0: no contact shadows
     float contactDistance = 0;  // metres from the eye within which renderers get one
-    std::int64_t frame = 0;   // the engine's frame count, to tell standing things from moving ones
+    std::int64_t frame = 0;     // the engine's frame count, to tell standing things from moving ones
 };
 
 struct Batch {
@@ -35,7 +35,7 @@ struct Batch {
     bool receiveShadows = true;
     std::size_t first = 0;  // index into DrawList::instances
     std::size_t count = 0;
-    float distance = 0;     // nearest (opaque) or farthest (transparent) member, metres
+    float distance = 0;  // nearest (opaque) or farthest (transparent) member, metres
 };
 
 struct DrawList {

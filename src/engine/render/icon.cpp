@@ -99,7 +99,8 @@ std::shared_ptr<Texture> Renderer::RenderIcon(const Node& root, IVec2 size, cons
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
         unsigned a = pixels[i + 3];
         if (a == 0 || a == 255) continue;
-        for (std::size_t k = 0; k < 3; ++k) pixels[i + k] = std::uint8_t(std::min(255u, (pixels[i + k] * 255u + a / 2) / a));
+        for (std::size_t k = 0; k < 3; ++k)
+            pixels[i + k] = std::uint8_t(std::min(255u, (pixels[i + k] * 255u + a / 2) / a));
     }
     icon->Update(0, 0, size.x, size.y, pixels.data());
 

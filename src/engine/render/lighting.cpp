@@ -38,7 +38,8 @@ FrameLights PickLights(const std::vector<Light*>& lights, const Frustum& view, V
         Vec3 at = l.GetNode().Position();
         out.position[std::size_t(i)] = Vec4(at, 1.f / (l.range * l.range));
         out.color[std::size_t(i)] = Vec4(l.color.Rgb() * l.intensity, 1);
-        float cosine = l.type == Light::Type::Spot ? std::cos(glm::radians(std::clamp(l.spotAngle, 1.f, 179.f) * 0.5f)) : -2.f;
+        float cosine =
+            l.type == Light::Type::Spot ? std::cos(glm::radians(std::clamp(l.spotAngle, 1.f, 179.f) * 0.5f)) : -2.f;
         out.spot[std::size_t(i)] = Vec4(glm::normalize(l.GetNode().Forward()), cosine);
     }
     return out;

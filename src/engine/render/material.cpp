@@ -24,8 +24,10 @@ std::shared_ptr<Material> Material::Clone() const {
 }
 
 void Material::SetColor(std::string_view property, Color value) {
-    if (auto it = FindIn(_colors, property); it != _colors.end()) it->second = value;
-    else _colors.emplace_back(std::string(property), value);
+    if (auto it = FindIn(_colors, property); it != _colors.end())
+        it->second = value;
+    else
+        _colors.emplace_back(std::string(property), value);
 }
 
 Color Material::GetColor(std::string_view property) const {
@@ -34,8 +36,10 @@ Color Material::GetColor(std::string_view property) const {
 }
 
 void Material::SetFloat(std::string_view property, float value) {
-    if (auto it = FindIn(_floats, property); it != _floats.end()) it->second = value;
-    else _floats.emplace_back(std::string(property), value);
+    if (auto it = FindIn(_floats, property); it != _floats.end())
+        it->second = value;
+    else
+        _floats.emplace_back(std::string(property), value);
 }
 
 float Material::GetFloat(std::string_view property, float fallback) const {

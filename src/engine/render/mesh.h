@@ -15,9 +15,9 @@ namespace engine {
 
 struct MeshData {
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;  // unit length; empty: computed from the triangles
-    std::vector<Vec2> uvs;      // empty: all zero
-    std::vector<Color> colors;  // multiply the material's colour; empty: all white
+    std::vector<Vec3> normals;           // unit length; empty: computed from the triangles
+    std::vector<Vec2> uvs;               // empty: all zero
+    std::vector<Color> colors;           // multiply the material's colour; empty: all white
     std::vector<std::uint32_t> indices;  // three per triangle, counter-clockwise seen from outside
 
     std::size_t TriangleCount() const { return indices.size() / 3; }

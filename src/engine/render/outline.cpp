@@ -5,8 +5,10 @@
 namespace engine {
 
 void Outline::SetColor(std::string_view property, Color value) {
-    if (property == "_OutlineColor") outlineColor = value;
-    else if (property == "_PublicColor") fillColor = value;
+    if (property == "_OutlineColor")
+        outlineColor = value;
+    else if (property == "_PublicColor")
+        fillColor = value;
 }
 
 Color Outline::GetColor(std::string_view property) const {

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-static bool Exp(const char* k){const char* e=getenv("QV_EXP");return e&&strstr(e,k);}
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -128,8 +125,8 @@ void Renderer::DrawFrame() {
         const Camera& camera = *cameras[i];
         view = ViewOf(camera, _settings, frame);
         last = &view;
-        FrameLights lights = PickLights(_world.Registry<Light>(), Frustum(view.viewProjection), view.eye,
-                                        Exp("nolamp")?0:_settings.maxLamps);
+        FrameLights lights =
+            PickLights(_world.Registry<Light>(), Frustum(view.viewProjection), view.eye, _settings.maxLamps);
         const auto& renderers = _world.Registry<MeshRenderer>();
         BuildDrawList(renderers, view, g.list);
         const gpu::ShadowMap* shadow = nullptr;
@@ -149,8 +146,8 @@ void Renderer::DrawFrame() {
         g.device.mainInstances.Upload(g.list.instances.data(), g.list.instances.size() * sizeof(gpu::Instance));
         gpu::LitView lit{&view, &lights, &environment, shadow, _settings.shadowTaps};
         gpu::Program* program = &gpu::BeginLit(g.device, lit);
-        if(!Exp("nodraw"))_stats.drawCalls += gpu::DrawBatches(g.device, *program, g.list.opaque, g.device.mainInstances.Id(), false);
-        if(!Exp("noblob"))gpu::DrawContactShadows(g.device, g.list.contactShadows, view);
+        _stats.drawCalls += gpu::DrawBatches(g.device, *program, g.list.opaque, g.device.mainInstances.Id(), false);
+        gpu::DrawContactShadows(g.device, g.list.contactShadows, view);
         if (occlusion && camera.clear != Camera::Clear::DepthOnly) {
             if (draw.samples > 1) {  // the occlusion reads depth: continue single-sampled from here
                 g.device.resolved.Ensure(size, 1, true);
@@ -159,7 +156,7 @@ void Renderer::DrawFrame() {
             }
             gpu::ApplyOcclusion(g.device, draw, view, _settings.occlusionSamples);
         }
-        if (camera.clear == Camera::Clear::Sky && !Exp("nosky")) gpu::DrawSky(g.device, view, environment, lights);
+        if (camera.clear == Camera::Clear::Sky) gpu::DrawSky(g.device, view, environment, lights);
         if (!g.list.transparent.empty()) {
             program = &gpu::BeginLit(g.device, lit);
             _stats.drawCalls +=
@@ -192,15 +189,15 @@ void Renderer::CaptureScreenshot(std::filesystem::path path) { _screenshots.push
 
 void Renderer::EndOfFrame() {
     if (_screenshots.empty()) return;
-    Image picture = ReadScreen();
+    Bitmap picture = ReadScreen();
     for (const auto& path : _screenshots)
         if (!WritePng(picture, path)) _world.GetLog().Error("screenshot: cannot write {}", path.string());
     _screenshots.clear();
 }
 
-Image Renderer::ReadScreen() const {
+Bitmap Renderer::ReadScreen() const {
     IVec2 size = glm::max(_world.System<Screen>().size, IVec2(1));
-    Image image(size.x, size.y);
+    Bitmap image(size.x, size.y);
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -16,7 +16,7 @@
 
 #include "engine/core/math.h"
 #include "engine/loop/engine.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/lighting.h"
 #include "engine/render/quality.h"
 
@@ -65,7 +65,7 @@ public:
     // Writes the window's picture as a PNG at the end of this frame (after the canvas has drawn).
     void CaptureScreenshot(std::filesystem::path path);
     // The window's picture now (rows bottom-up).
-    Image ReadScreen() const;
+    Bitmap ReadScreen() const;
     // Renders `root` and everything under it (whether active or not, skipping what is switched off inside
     // it) into a new texture of `size` pixels with a transparent background, framed to fill it.
     std::shared_ptr<Texture> RenderIcon(const Node& root, IVec2 size, const IconOptions& options = {});

@@ -6,8 +6,8 @@ namespace engine {
 
 namespace {
 void ApplyFilter(Texture::Filter filter, bool repeat) {
-    GLint min = filter == Texture::Filter::Nearest    ? GL_NEAREST
-                : filter == Texture::Filter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR
+    GLint min = filter == Texture::Filter::Nearest     ? GL_NEAREST
+                : filter == Texture::Filter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST
                                                        : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR);

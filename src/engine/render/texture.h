@@ -13,6 +13,8 @@ namespace engine {
 
 class Texture {
 public:
+    // Mipmapped filters within the nearest mip level: half the reads of blending two levels, which software
+    // drawing feels.
     enum class Filter { Nearest, Linear, Mipmapped };
 
     // RGBA8 pixels, rows from the bottom up. Needs a current GL context.
@@ -44,9 +46,9 @@ private:
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Vec4 uv{0, 0, 1, 1};    // u0, v0, u1, v1 inside the texture
-    Vec2 size{0};           // pixels of the source rectangle
-    Vec4 border{0};         // nine-slice border in source pixels: left, bottom, right, top
+    Vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1 inside the texture
+    Vec2 size{0};         // pixels of the source rectangle
+    Vec4 border{0};       // nine-slice border in source pixels: left, bottom, right, top
     float pixelsPerUnit = 100;
 
     static std::shared_ptr<Sprite> Whole(std::string name, std::shared_ptr<Texture> texture, Vec4 border = Vec4(0));

@@ -42,7 +42,8 @@ std::vector<TrailRenderer::StripVertex> TrailRenderer::BuildStrip(Vec3 eye, doub
     out.reserve(_points.size() * 2);
     for (std::size_t i = 0; i < _points.size(); ++i) {
         const Point& p = _points[i];
-        Vec3 along = i + 1 < _points.size() ? _points[i + 1].position - p.position : p.position - _points[i - 1].position;
+        Vec3 along =
+            i + 1 < _points.size() ? _points[i + 1].position - p.position : p.position - _points[i - 1].position;
         Vec3 side = glm::cross(along, eye - p.position);
         float length = glm::length(side);
         side = length > 1e-6f ? side / length : kRight;

@@ -18,7 +18,7 @@ public:
 
     TrailRenderer();
 
-    float time = 0.5f;       // seconds a point lives, more than 0
+    float time = 0.5f;        // seconds a point lives, more than 0
     float startWidth = 0.1f;  // metres at the node
     float endWidth = 0;       // metres at the tail
     Color startColor{1, 1, 1, 1};

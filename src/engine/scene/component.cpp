@@ -12,8 +12,10 @@ void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (!_node || _destroying || !_node->ActiveInHierarchy()) return;
     World& world = GetWorld();
-    if (enabled && !_live) world.ComponentBecameLive(*this);
-    else if (!enabled && _live) world.ComponentStoppedLive(*this);
+    if (enabled && !_live)
+        world.ComponentBecameLive(*this);
+    else if (!enabled && _live)
+        world.ComponentStoppedLive(*this);
 }
 
 void Component::Destroy() {

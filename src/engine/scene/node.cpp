@@ -23,8 +23,8 @@ void Node::SetLayerRecursively(int layer) {
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    UpdateActiveInHierarchy(_parent ? _parent->_activeInHierarchy : _scene != nullptr && _scene->_loaded &&
-                                                                          _scene != GetWorld()._templates.get());
+    UpdateActiveInHierarchy(_parent ? _parent->_activeInHierarchy
+                                    : _scene != nullptr && _scene->_loaded && _scene != GetWorld()._templates.get());
 }
 
 void Node::UpdateActiveInHierarchy(bool parentActive) {
@@ -54,14 +54,13 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
     children.reserve(_children.size());
     for (auto& child : _children) children.emplace_back(child.get());
     for (auto& weak : children)
-        if (Node* child = weak.Get(); child && child->_parent == this) child->UpdateActiveInHierarchy(_activeInHierarchy);
+        if (Node* child = weak.Get(); child && child->_parent == this)
+            child->UpdateActiveInHierarchy(_activeInHierarchy);
 }
 
 // ---- hierarchy
 
-std::vector<std::unique_ptr<Node>>& Node::SiblingList() const {
-    return _parent ? _parent->_children : _scene->_roots;
-}
+std::vector<std::unique_ptr<Node>>& Node::SiblingList() const { return _parent ? _parent->_children : _scene->_roots; }
 
 std::size_t Node::SiblingCount() const { return SiblingList().size(); }
 
@@ -126,8 +125,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
                            parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
     }
     InvalidateWorld();
-    bool parentActive = parent ? parent->_activeInHierarchy
-                               : _scene->_loaded && _scene != GetWorld()._templates.get();
+    bool parentActive = parent ? parent->_activeInHierarchy : _scene->_loaded && _scene != GetWorld()._templates.get();
     UpdateActiveInHierarchy(parentActive);
 }
 
@@ -201,8 +199,8 @@ void Node::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
 
 const Mat4& Node::LocalToWorld() const {
     if (_worldDirty) {
-        Mat4 local = glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                     glm::scale(Mat4(1), _localScale);
+        Mat4 local =
+            glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(Mat4(1), _localScale);
         _world = _parent ? _parent->LocalToWorld() * local : local;
         _worldDirty = false;
     }
@@ -239,14 +237,18 @@ void Node::Translate(Vec3 offset, Space space) {
 }
 
 void Node::Rotate(Vec3 eulerDegrees, Space space) {
-    if (space == Space::Self) SetLocalRotation(_localRotation * FromEuler(eulerDegrees));
-    else SetRotation(FromEuler(eulerDegrees) * Rotation());
+    if (space == Space::Self)
+        SetLocalRotation(_localRotation * FromEuler(eulerDegrees));
+    else
+        SetRotation(FromEuler(eulerDegrees) * Rotation());
 }
 
 void Node::Rotate(Vec3 axis, float degrees, Space space) {
     Quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
-    if (space == Space::Self) SetLocalRotation(_localRotation * q);
-    else SetRotation(q * Rotation());
+    if (space == Space::Self)
+        SetLocalRotation(_localRotation * q);
+    else
+        SetRotation(q * Rotation());
 }
 
 void Node::LookAt(Vec3 target, Vec3 up) {

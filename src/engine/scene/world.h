@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -70,7 +70,9 @@ public:
 
     // ---- systems: the engine's parts, found by type (physics, renderer, input, ...)
     template <class T>
-    void SetSystem(T* system) { _systems[std::type_index(typeid(T))] = system; }
+    void SetSystem(T* system) {
+        _systems[std::type_index(typeid(T))] = system;
+    }
     template <class T>
     T* GetSystem() const {
         auto it = _systems.find(std::type_index(typeid(T)));

@@ -88,7 +88,7 @@ std::vector<OrderedList> UiSystem::Impl::DrawOrder() {
         bool isWorld = tree->root->GetRenderMode() == Canvas::RenderMode::WorldSpace;
         float distance = 0;
         if (isWorld && camera) distance = glm::length(tree->root->GetNode().Position() - camera->GetNode().Position());
-        for (DrawList& list : tree->lists) out.push_back({tree.get(), &list, isWorld, distance});
+        for (CanvasDrawList& list : tree->lists) out.push_back({tree.get(), &list, isWorld, distance});
     }
     // World canvases first (far before near), then screen canvases; each in sorting order. The sort is stable,
     // so canvases of one order keep their hierarchy order.

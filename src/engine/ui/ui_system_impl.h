@@ -19,7 +19,7 @@ class TextField;
 // A draw list with where it stands in the order of all canvases.
 struct OrderedList {
     CanvasTree* tree = nullptr;
-    DrawList* list = nullptr;
+    CanvasDrawList* list = nullptr;
     bool world = false;
     float distance = 0;  // camera to canvas, metres (world canvases)
 };

@@ -41,7 +41,7 @@ struct DrawItem {
     bool raycast = true;
 };
 
-struct DrawList {
+struct CanvasDrawList {
     Canvas* canvas = nullptr;
     int order = 0;
     std::vector<DrawItem> items;
@@ -50,7 +50,7 @@ struct DrawList {
 struct CanvasTree {
     Weak<Canvas> root;
     std::vector<TreeEntry> entries, previous;
-    std::vector<DrawList> lists;
+    std::vector<CanvasDrawList> lists;
     Vec2 canvasSize{-1};
     bool laidOut = false;
     std::vector<LayoutChild> scratch;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/physics/rigidbody.h"
@@ -132,7 +134,7 @@ TEST_F(PhysicsTest, ForceModesChangeVelocityAsDocumented) {
     };
     int i = 0;
     for (const Case& c : cases) {
-        Node& node = DynamicBox("b" + std::to_string(i), Vec3(float(i) * 3, 0, 0));
+        Node& node = DynamicBox(fmt::format("b{}", i), Vec3(float(i) * 3, 0, 0));
         ++i;
         auto& body = *node.GetComponent<Rigidbody>();
         body.SetMass(2);

@@ -72,6 +72,21 @@ TEST_F(TriggerTest, LeavingTheWorldEndsTheOverlapForTheOtherSide) {
     EXPECT_EQ(world.FindNode("ball"), nullptr);
 }
 
+// Takes its own node's collider out of the world as soon as something enters it.
+class Shy final : public ComponentOf<Shy> {
+public:
+    void OnTriggerEnter(Collider&) override { GetComponent<BoxCollider>()->SetEnabled(false); }
+};
+
+TEST_F(TriggerTest, ASideThatNeverHeardTheEnterHearsNoExit) {
+    box.AddComponent<Shy>();  // the box hears first: it was made first
+    ball.SetPosition(Vec3(0.4f, 0, 0));
+    Frames(3);
+    EXPECT_EQ(Count("box: trigger-enter ball"), 1u);
+    EXPECT_TRUE(Lines("ball:").empty());
+    EXPECT_FALSE(box.GetComponent<BoxCollider>()->InWorld());
+}
+
 TEST_F(TriggerTest, ATriggerOnAFallingBodySeesWhatItFallsThrough) {
     Node& drop = scene.CreateNode("drop");
     drop.SetPosition(Vec3(0, 3, 0));

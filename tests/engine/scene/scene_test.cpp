@@ -54,8 +54,8 @@ TEST_F(SceneTest, LifeCycleRunsInOrderAndOnlyWhileActive) {
     EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "p:enable"}));
     Frame();
     Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late", "p:update",
-                                                 "p:late"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late", "p:update", "p:late"}));
     journal.clear();
     node.SetActive(false);
     Frame();
@@ -63,8 +63,8 @@ TEST_F(SceneTest, LifeCycleRunsInOrderAndOnlyWhileActive) {
     node.Destroy();
     EXPECT_EQ(journal, (std::vector<std::string>{"p:disable", "p:enable"}));
     Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:disable", "p:enable", "p:update", "p:late", "p:disable",
-                                                 "p:destroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p:disable", "p:enable", "p:update", "p:late", "p:disable", "p:destroy"}));
 }
 
 TEST_F(SceneTest, InactiveParentKeepsChildAsleepUntilActivated) {
@@ -145,8 +145,9 @@ TEST_F(SceneTest, SiblingOrderAndLookUp) {
 }
 
 TEST_F(SceneTest, AdditiveLoadReportsProgressAndWakesAtTheEnd) {
-    world.RegisterScene(1, "level", {[&](Scene& s) { s.CreateNode("x").AddComponent<Probe>(&journal); },
-                                     [&](Scene& s) { s.CreateNode("y"); }});
+    world.RegisterScene(
+        1, "level",
+        {[&](Scene& s) { s.CreateNode("x").AddComponent<Probe>(&journal); }, [&](Scene& s) { s.CreateNode("y"); }});
     int loaded = 0;
     world.SceneLoaded.Connect([&](Scene&) { ++loaded; });
     auto load = world.LoadSceneAdditive(1);

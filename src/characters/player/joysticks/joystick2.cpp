@@ -77,8 +77,10 @@ void Joystick2::OnPointerUp(engine::PointerEventData&) {
 }
 
 void Joystick2::FormatInput() {
-    if (axisOptions == AxisOptions::Horizontal) input.y = 0;
-    else if (axisOptions == AxisOptions::Vertical) input.x = 0;
+    if (axisOptions == AxisOptions::Horizontal)
+        input.y = 0;
+    else if (axisOptions == AxisOptions::Vertical)
+        input.x = 0;
 }
 
 float Joystick2::SnapFloat(float value, AxisOptions snapAxis) const {

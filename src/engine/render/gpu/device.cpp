@@ -34,7 +34,8 @@ Device::Device() {
     glBindBuffer(GL_ARRAY_BUFFER, unlitVertices.Id());
     constexpr GLsizei stride = sizeof(UnlitVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UnlitVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UnlitVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UnlitVertex, uv)));
     glEnableVertexAttribArray(2);
@@ -63,8 +64,8 @@ Program& Device::Get(int key, const char* vs, const char* fs, const std::string&
 }
 
 Program& Device::Lit(int taps) {
-    std::string defines = "#define MAX_LIGHTS " + std::to_string(kMaxLamps) + "\n#define SHADOW_TAPS " +
-                          std::to_string(taps) + "\n";
+    std::string defines =
+        "#define MAX_LIGHTS " + std::to_string(kMaxLamps) + "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n";
     return Get(100 + taps, shaders::kLitVertex, shaders::kLitFragment, defines);
 }
 Program& Device::Depth() { return Get(1, shaders::kDepthVertex, shaders::kDepthFragment, ""); }

@@ -53,10 +53,10 @@ public:
     void DrawFullScreen() const;
 
     StreamBuffer mainInstances, shadowInstances, extraInstances, unlitVertices;
-    Target scene;     // the 3D picture as drawn (maybe multisampled)
-    Target resolved;  // single-sampled copy that later passes read
-    Target mask;      // outline silhouettes
-    Target occlusion; // ambient occlusion at half size
+    Target scene;      // the 3D picture as drawn (maybe multisampled)
+    Target resolved;   // single-sampled copy that later passes read
+    Target mask;       // outline silhouettes
+    Target occlusion;  // ambient occlusion at half size
 
 private:
     Program& Get(int key, const char* vs, const char* fs, const std::string& defines);

@@ -24,7 +24,10 @@ void ApplyOcclusion(Device& device, const Surface& target, const ViewSetup& view
     glBindTexture(GL_TEXTURE_2D, target.depthTexture);
     ao.Set("uDepth", 0);
     ao.Set("uProjection", view.projection);
-    ao.Set("uInverseProjection", glm::inverse(view.projection));
+    // For a perspective projection, ndc z = p22 + p32 / z: so z = p32 / (ndc z - p22).
+    const Mat4& p = view.projection;
+    ao.Set("uDepthToZ", Vec2(p[3][2], p[2][2]));
+    ao.Set("uTanHalf", Vec2(1.f / p[0][0], 1.f / p[1][1]));
     ao.Set("uRadius", 0.35f);
     ao.Set("uStrength", 0.85f);
     device.DrawFullScreen();
@@ -88,8 +91,10 @@ int DrawOutlines(Device& device, const Surface& target, const std::vector<Outlin
             if (!r->Enabled() || !r->GetMesh() || !InMask(view.cullingMask, r->GetNode().Layer())) continue;
             renderers.push_back(r);
             instances.push_back(ToInstance(r->GetNode().LocalToWorld()));
-            if (first) box = r->WorldBounds(), first = false;
-            else box.Encapsulate(r->WorldBounds());
+            if (first)
+                box = r->WorldBounds(), first = false;
+            else
+                box.Encapsulate(r->WorldBounds());
         }
         if (renderers.empty()) continue;
         float width = std::clamp(o->width, 1.f, 8.f) * pixelScale;

@@ -20,7 +20,7 @@ struct Surface;
 void ApplyOcclusion(Device& device, const Surface& target, const ViewSetup& view, int samples);
 
 // Draws the fill and line of each outline over the picture in `target`. Returns the renderers outlined.
-int DrawOutlines(Device& device, const Surface& target, const std::vector<Outline*>& outlines,
-                 const ViewSetup& view, float pixelScale);
+int DrawOutlines(Device& device, const Surface& target, const std::vector<Outline*>& outlines, const ViewSetup& view,
+                 float pixelScale);
 
 }  // namespace engine::gpu

@@ -76,6 +76,8 @@ void Program::Set(const char* name, float v) { glUniform1f(Location(name), v); }
 void Program::Set(const char* name, Vec2 v) { glUniform2f(Location(name), v.x, v.y); }
 void Program::Set(const char* name, Vec3 v) { glUniform3f(Location(name), v.x, v.y, v.z); }
 void Program::Set(const char* name, Vec4 v) { glUniform4f(Location(name), v.x, v.y, v.z, v.w); }
-void Program::Set(const char* name, const Mat4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m)); }
+void Program::Set(const char* name, const Mat4& m) {
+    glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+}
 
 }  // namespace engine::gpu

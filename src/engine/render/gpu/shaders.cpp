@@ -2,14 +2,14 @@
 
 namespace engine::gpu::shaders {
 
-#define QV_INSTANCE_INPUTS                                                                      \
-    "layout(location = 0) in vec3 aPosition;\n"                                                 \
-    "layout(location = 1) in vec3 aNormal;\n"                                                   \
-    "layout(location = 2) in vec2 aUv;\n"                                                       \
-    "layout(location = 3) in vec4 aColor;\n"                                                    \
-    "layout(location = 4) in vec4 aRow0;\n"                                                     \
-    "layout(location = 5) in vec4 aRow1;\n"                                                     \
-    "layout(location = 6) in vec4 aRow2;\n"                                                     \
+#define QV_INSTANCE_INPUTS                                                                                        \
+    "layout(location = 0) in vec3 aPosition;\n"                                                                   \
+    "layout(location = 1) in vec3 aNormal;\n"                                                                     \
+    "layout(location = 2) in vec2 aUv;\n"                                                                         \
+    "layout(location = 3) in vec4 aColor;\n"                                                                      \
+    "layout(location = 4) in vec4 aRow0;\n"                                                                       \
+    "layout(location = 5) in vec4 aRow1;\n"                                                                       \
+    "layout(location = 6) in vec4 aRow2;\n"                                                                       \
     "vec3 ToWorld(vec3 p) { vec4 q = vec4(p, 1.0); return vec3(dot(aRow0, q), dot(aRow1, q), dot(aRow2, q)); }\n" \
     "vec3 ToWorldDirection(vec3 d) { return vec3(dot(aRow0.xyz, d), dot(aRow1.xyz, d), dot(aRow2.xyz, d)); }\n"
 
@@ -68,42 +68,41 @@ float SunShadow() {
     if (uReceiveShadows <= 0.0 || vShadow.z >= 1.0 || any(lessThan(vShadow.xy, vec2(0.0))) ||
         any(greaterThan(vShadow.xy, vec2(1.0))))
         return 1.0;
-    float sum = 0.0;
-#if SHADOW_TAPS == 4
+    float sum;
+#if SHADOW_TAPS == 1
+    sum = texture(uShadowMap, vShadow);  // one filtered lookup already blends four texels
+#else
     float o = 0.75 * uShadowTexel;
-    sum += texture(uShadowMap, vec3(vShadow.xy + vec2(-o, -o), vShadow.z));
+    sum = texture(uShadowMap, vec3(vShadow.xy + vec2(-o, -o), vShadow.z));
     sum += texture(uShadowMap, vec3(vShadow.xy + vec2(o, -o), vShadow.z));
     sum += texture(uShadowMap, vec3(vShadow.xy + vec2(-o, o), vShadow.z));
     sum += texture(uShadowMap, vec3(vShadow.xy + vec2(o, o), vShadow.z));
     sum *= 0.25;
-#else
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap, vec3(vShadow.xy + vec2(float(x), float(y)) * 1.25 * uShadowTexel, vShadow.z));
-    sum *= 1.0 / 9.0;
 #endif
     return mix(1.0, sum, uReceiveShadows);
 }
 #endif
 // Keeps bright lamps and highlights from clipping to flat white.
 vec3 Shoulder(vec3 c) {
-    vec3 over = max(c - 0.8, 0.0);
-    return min(c, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
+    vec3 over = max(c - 0.8, 0.0) * 5.0;
+    return min(c, 0.8) + 0.2 * over / (1.0 + over);
 }
 void main() {
     vec4 albedo = uBaseColor * vColor * texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
     vec3 light = mix(uGroundTint, uSkyTint, n.y * 0.5 + 0.5);
+    float facing = dot(n, uSunToward);
     float shadow = 1.0;
 #if SHADOW_TAPS > 0
-    shadow = SunShadow();
+    if (facing > 0.0) shadow = SunShadow();  // surfaces turned away need no lookup
 #endif
-    light += uSunColor * (max(dot(n, uSunToward), 0.0) * shadow);
+    light += uSunColor * (max(facing, 0.0) * shadow);
     for (int i = 0; i < MAX_LIGHTS; ++i) {
         if (i >= uLightCount) break;
         vec3 d = uLightPosition[i].xyz - vWorld;
         float distance2 = max(dot(d, d), 1e-4);
         float fade = clamp(1.0 - distance2 * uLightPosition[i].w, 0.0, 1.0);
+        if (fade <= 0.0) continue;
         fade *= fade;
         vec3 l = d * inversesqrt(distance2);
         float cone = 1.0;
@@ -208,14 +207,15 @@ precision highp float;
 in vec2 vUv;
 out vec4 fragColor;
 uniform highp sampler2D uDepth;
-uniform mat4 uInverseProjection;
 uniform mat4 uProjection;
+uniform vec2 uDepthToZ;    // view z = uDepthToZ.x / (ndc z - uDepthToZ.y)
+uniform vec2 uTanHalf;     // tangent of half the field of view, across and up
+float ViewZ(vec2 uv) { return uDepthToZ.x / (texture(uDepth, uv).r * 2.0 - 1.0 - uDepthToZ.y); }
 uniform float uRadius;
 uniform float uStrength;
 vec3 ViewAt(vec2 uv) {
-    float z = texture(uDepth, uv).r * 2.0 - 1.0;
-    vec4 p = uInverseProjection * vec4(uv * 2.0 - 1.0, z, 1.0);
-    return p.xyz / p.w;
+    float z = ViewZ(uv);
+    return vec3((uv * 2.0 - 1.0) * uTanHalf * z, z);
 }
 void main() {
     float depth = texture(uDepth, vUv).r;
@@ -237,7 +237,7 @@ void main() {
         vec3 s = p + (t * k.x + b * k.y + n * k.z) * uRadius * mix(0.3, 1.0, f);
         vec4 c = uProjection * vec4(s, 1.0);
         vec2 uv = c.xy / c.w * 0.5 + 0.5;
-        float sceneZ = ViewAt(uv).z;
+        float sceneZ = ViewZ(uv);
         float range = smoothstep(0.0, 1.0, uRadius / max(abs(p.z - sceneZ), 1e-3));
         occlusion += (sceneZ < s.z - 0.02 ? 1.0 : 0.0) * range;
     }

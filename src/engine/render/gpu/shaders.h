@@ -3,7 +3,7 @@
 
 namespace engine::gpu::shaders {
 
-// Lit surfaces. Defines: MAX_LIGHTS (lamps), SHADOW_TAPS (0: no sun shadow map, 4 or 9).
+// Lit surfaces. Defines: MAX_LIGHTS (lamps), SHADOW_TAPS (0: no sun shadow map, 1 or 4).
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // Depth only, for the sun's shadow map.

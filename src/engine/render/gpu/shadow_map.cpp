@@ -46,8 +46,8 @@ void ShadowMap::Ensure(int size) {
     _key = 0;
 }
 
-bool ShadowMap::Update(Device& device, const std::vector<MeshRenderer*>& renderers, Vec3 sunToward, Vec3 eye,
-                       int size, float extent) {
+bool ShadowMap::Update(Device& device, const std::vector<MeshRenderer*>& renderers, Vec3 sunToward, Vec3 eye, int size,
+                       float extent) {
     // The square moves in steps of an eighth of its side, so walking redraws it now and then, not every frame.
     const float step = extent / 8;
     Vec3 center(std::round(eye.x / step) * step, std::round(eye.y / step) * step, std::round(eye.z / step) * step);

@@ -24,7 +24,7 @@ Vec4 Atlas::UvOf(int index) const {
             float(o.y + _cell - kGutter) / size};
 }
 
-Vec4 Atlas::Add(const Image& image) {
+Vec4 Atlas::Add(const Bitmap& image) {
     if (_used >= Capacity()) throw std::length_error("atlas full");
     int index = _used++;
     Fill(index, image);
@@ -36,13 +36,14 @@ Vec4 Atlas::Add(const PatternStyle& style) {
     return Add(Paint(style, inner, inner));
 }
 
-void Atlas::Fill(int index, const Image& image) {
+void Atlas::Fill(int index, const Bitmap& image) {
     IVec2 o = Origin(index) + kGutter;
     int inner = _cell - 2 * kGutter;
     for (int y = 0; y < inner; ++y)
         for (int x = 0; x < inner; ++x) {
             Vec2 uv((float(x) + 0.5f) / float(inner), (float(y) + 0.5f) / float(inner));
-            _image.Set(o.x + x, o.y + y, image.width == inner && image.height == inner ? image.Get(x, y) : image.Sample(uv));
+            _image.Set(o.x + x, o.y + y,
+                       image.width == inner && image.height == inner ? image.Get(x, y) : image.Sample(uv));
         }
     Gutter(index);
     _dirty = true;
@@ -58,7 +59,7 @@ void Atlas::Gutter(int index) {
         }
 }
 
-void Atlas::Blit(Vec4 cell, const Image& picture, Vec4 area) {
+void Atlas::Blit(Vec4 cell, const Bitmap& picture, Vec4 area) {
     if (picture.Empty()) return;
     float size = float(_image.width);
     Vec2 c0 = Vec2(cell.x, cell.y) * size, c1 = Vec2(cell.z, cell.w) * size;

@@ -29,7 +29,9 @@ float ValueNoise(std::uint32_t seed, Vec2 p, int period) {
     int x0 = int(std::floor(f.x)), y0 = int(std::floor(f.y));
     Vec2 t = f - Vec2(x0, y0);
     t = t * t * (3.f - 2.f * t);
-    auto at = [&](int x, int y) { return Hash(seed, ((x % period) + period) % period, ((y % period) + period) % period); };
+    auto at = [&](int x, int y) {
+        return Hash(seed, ((x % period) + period) % period, ((y % period) + period) % period);
+    };
     float a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
     return glm::mix(glm::mix(a, b, t.x), glm::mix(c, d, t.x), t.y);
 }
@@ -118,12 +120,11 @@ Color PixelOf(const PatternStyle& s, Vec2 uv, Vec2 pixel) {
 
 }  // namespace
 
-Image Paint(const PatternStyle& style, int width, int height) {
-    Image image(width, height);
+Bitmap Paint(const PatternStyle& style, int width, int height) {
+    Bitmap image(width, height);
     Vec2 pixel(1.f / float(std::max(width, 1)), 1.f / float(std::max(height, 1)));
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.Set(x, y, PixelOf(style, (Vec2(x, y) + 0.5f) * pixel, pixel));
+        for (int x = 0; x < width; ++x) image.Set(x, y, PixelOf(style, (Vec2(x, y) + 0.5f) * pixel, pixel));
     return image;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine::kit {
 
@@ -23,6 +23,6 @@ struct PatternStyle {
 };
 
 // An image of `width` x `height` pixels.
-Image Paint(const PatternStyle& style, int width, int height);
+Bitmap Paint(const PatternStyle& style, int width, int height);
 
 }  // namespace engine::kit

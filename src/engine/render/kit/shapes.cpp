@@ -17,7 +17,8 @@ std::vector<float> EdgeCoordinates(float half, float r, int segments) {
     if (r <= 1e-5f) return {-half, half};
     std::vector<float> c;
     const float inner = half - r;
-    for (int i = 0; i <= segments; ++i) c.push_back(-inner - r * std::tan(kPi / 4 * float(segments - i) / float(segments)));
+    for (int i = 0; i <= segments; ++i)
+        c.push_back(-inner - r * std::tan(kPi / 4 * float(segments - i) / float(segments)));
     for (int i = 0; i <= segments; ++i) c.push_back(inner + r * std::tan(kPi / 4 * float(i) / float(segments)));
     return c;
 }
@@ -99,8 +100,10 @@ MeshData Lathe(std::span<const Vec2> profile, int segments) {
     std::vector<Vec2> normals(n);
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t lo = i > 0 ? i - 1 : i, hi = i + 1 < n ? i + 1 : i;
-        if (i + 1 < n && profile[i + 1] == profile[i]) hi = i;      // the copy that ends the segment below
-        else if (i > 0 && profile[i - 1] == profile[i]) lo = i;     // the copy that starts the segment above
+        if (i + 1 < n && profile[i + 1] == profile[i])
+            hi = i;  // the copy that ends the segment below
+        else if (i > 0 && profile[i - 1] == profile[i])
+            lo = i;  // the copy that starts the segment above
         Vec2 t = profile[hi] - profile[lo];
         Vec2 nn(t.y, -t.x);
         float length = glm::length(nn);

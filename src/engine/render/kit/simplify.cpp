@@ -1,8 +1,8 @@
 #include "engine/render/kit/simplify.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>

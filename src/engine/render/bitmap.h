@@ -10,13 +10,13 @@
 
 namespace engine {
 
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;  // width * height * 4 bytes
 
-    Image() = default;
-    Image(int w, int h, Color fill = Color(0, 0, 0, 0));
+    Bitmap() = default;
+    Bitmap(int w, int h, Color fill = Color(0, 0, 0, 0));
 
     bool Empty() const { return width <= 0 || height <= 0; }
     // (x, y) from the bottom-left; reads outside clamp to the edge.
@@ -30,6 +30,6 @@ struct Image {
 };
 
 // Writes the image as a PNG (top row first, as viewers expect). False when the file cannot be written.
-bool WritePng(const Image& image, const std::filesystem::path& path);
+bool WritePng(const Bitmap& image, const std::filesystem::path& path);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +13,13 @@ namespace {
 std::uint8_t ToByte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 }  // namespace
 
-Image::Image(int w, int h, Color fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
+Bitmap::Bitmap(int w, int h, Color fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
     pixels.resize(std::size_t(width) * std::size_t(height) * 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) Set(x, y, fill);
 }
 
-Color Image::Get(int x, int y) const {
+Color Bitmap::Get(int x, int y) const {
     if (Empty()) return Color(0, 0, 0, 0);
     x = std::clamp(x, 0, width - 1);
     y = std::clamp(y, 0, height - 1);
@@ -27,7 +27,7 @@ Color Image::Get(int x, int y) const {
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
-void Image::Set(int x, int y, Color c) {
+void Bitmap::Set(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     std::uint8_t* p = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
     p[0] = ToByte(c.r);
@@ -36,7 +36,7 @@ void Image::Set(int x, int y, Color c) {
     p[3] = ToByte(c.a);
 }
 
-void Image::Blend(int x, int y, Color c) {
+void Bitmap::Blend(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     Color d = Get(x, y);
     float a = c.a + d.a * (1 - c.a);
@@ -45,7 +45,7 @@ void Image::Blend(int x, int y, Color c) {
     Set(x, y, Color(mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), a));
 }
 
-Color Image::Sample(Vec2 uv) const {
+Color Bitmap::Sample(Vec2 uv) const {
     float fx = uv.x * float(width) - 0.5f, fy = uv.y * float(height) - 0.5f;
     int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
     float tx = fx - float(x0), ty = fy - float(y0);
@@ -54,7 +54,7 @@ Color Image::Sample(Vec2 uv) const {
     return Lerp(bottom, top, ty);
 }
 
-bool WritePng(const Image& image, const std::filesystem::path& path) {
+bool WritePng(const Bitmap& image, const std::filesystem::path& path) {
     if (image.Empty()) return false;
     // Rows are stored bottom-up; PNG wants the top row first.
     const std::size_t stride = std::size_t(image.width) * 4;

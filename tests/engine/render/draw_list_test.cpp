@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/clock.h"
+#include "engine/loop/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/kit/shapes.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+// No GL here: grouping, culling and order are worked out on the CPU.
+struct DrawListTest : ::testing::Test {
+    Engine engine{std::make_unique<SimulatedClock>(0), 1};
+    Scene& scene = engine.GetWorld().CreateScene("list", 0);
+    std::shared_ptr<Mesh> cube = Mesh::Create(kit::RoundedBox(Vec3(1), 0));
+    std::shared_ptr<Material> paint = Material::Create("paint");
+    ViewSetup view;
+    DrawList list;
+
+    DrawListTest() {
+        // At the origin looking along +Z, 60 degrees, 0.1..100 m.
+        view.view = glm::lookAtLH(Vec3(0), kForward, kUp);
+        view.projection = glm::perspectiveLH_NO(glm::radians(60.f), 1.f, 0.1f, 100.f);
+        view.viewProjection = view.projection * view.view;
+    }
+    MeshRenderer& Add(Vec3 at, std::shared_ptr<Mesh> mesh = nullptr, std::shared_ptr<Material> m = nullptr) {
+        Node& n = scene.CreateNode("r");
+        n.SetPosition(at);
+        return n.AddComponent<MeshRenderer>(mesh ? mesh : cube, m ? m : paint);
+    }
+    void Build() { BuildDrawList(engine.GetWorld().Registry<MeshRenderer>(), view, list); }
+};
+
+TEST_F(DrawListTest, RenderersOutsideTheViewOrMaskAreDropped) {
+    struct Case {
+        Vec3 at;
+        int layer;
+        bool drawn;
+    } cases[] = {{{0, 0, 5}, 0, true},    {{0, 0, -5}, 0, false},  {{40, 0, 5}, 0, false},
+                 {{0, 0, 150}, 0, false}, {{3.3f, 0, 5}, 0, true},  // its box pokes into the view
+                 {{0, 0, 5}, 6, false}};
+    view.cullingMask = ~(1u << 6);
+    for (const Case& c : cases) {
+        for (MeshRenderer* r : std::vector<MeshRenderer*>(engine.GetWorld().Registry<MeshRenderer>()))
+            r->GetNode().Destroy();
+        engine.GetWorld().FlushDestroyed();
+        Add(c.at).GetNode().SetLayer(c.layer);
+        Build();
+        EXPECT_EQ(list.visible, c.drawn ? 1 : 0) << c.at.x << " " << c.at.z << " layer " << c.layer;
+    }
+}
+
+TEST_F(DrawListTest, SharedMeshAndMaterialMakeOneInstancedBatch) {
+    for (int i = 0; i < 100; ++i) Add(Vec3(float(i % 10) - 5, float(i / 10) - 5, 20));
+    MeshRenderer& own = Add(Vec3(0, 0, 10));
+    own.Material().SetBaseColor(Color(1, 0, 0));  // its own copy: drawn apart from the others
+    auto other = Mesh::Create(kit::Sphere(Vec3(1)));
+    Add(Vec3(1, 0, 10), other);
+    Build();
+    ASSERT_EQ(list.opaque.size(), 3u);
+    std::size_t total = 0;
+    for (const Batch& b : list.opaque) total += b.count;
+    EXPECT_EQ(total, 102u);
+    EXPECT_EQ(list.instances.size(), 102u);
+    auto big = std::find_if(list.opaque.begin(), list.opaque.end(), [](const Batch& b) { return b.count == 100; });
+    ASSERT_NE(big, list.opaque.end());
+    EXPECT_EQ(big->mesh, cube.get());
+    EXPECT_EQ(big->material, paint.get());
+    // Each instance carries its renderer's position in the last column of its matrix.
+    EXPECT_FLOAT_EQ(list.instances[big->first].rows[2][3], 20.f);
+}
+
+TEST_F(DrawListTest, OpaqueNearestFirstTransparentFarthestFirst) {
+    auto glassA = Material::Create("a");
+    glassA->transparent = true;
+    auto glassB = Material::Create("b");
+    glassB->transparent = true;
+    auto far = Material::Create("far"), near = Material::Create("near");
+    Add(Vec3(0, 0, 30), nullptr, far);
+    Add(Vec3(0, 0, 3), nullptr, near);
+    Add(Vec3(0, 0, 4), nullptr, glassA);
+    MeshRenderer& b = Add(Vec3(0, 0, 6), nullptr, glassB);
+    Add(Vec3(0, 0, 8), nullptr, glassA);
+    Build();
+    ASSERT_EQ(list.opaque.size(), 2u);
+    EXPECT_EQ(list.opaque[0].material, near.get());
+    ASSERT_EQ(list.transparent.size(), 3u) << "b between the two a's keeps them apart";
+    EXPECT_EQ(list.transparent[0].material, glassA.get());
+    EXPECT_EQ(list.transparent[1].material, glassB.get());
+    EXPECT_GT(list.transparent[1].distance, list.transparent[2].distance);
+    b.GetNode().SetPosition(Vec3(0, 0, 12));  // now the two a's are neighbours and share one draw
+    Build();
+    ASSERT_EQ(list.transparent.size(), 2u);
+    EXPECT_EQ(list.transparent[1].count, 2u);
+    EXPECT_FLOAT_EQ(list.transparent[1].distance, 8.f);
+}
+
+TEST_F(DrawListTest, FartherRenderersDrawSimplerMeshes) {
+    auto middle = Mesh::Create(kit::RoundedBox(Vec3(1), 0.1f, 1));
+    auto simplest = Mesh::Create(kit::RoundedBox(Vec3(1), 0));
+    auto detailed = Mesh::Create(kit::RoundedBox(Vec3(1), 0.1f, 3));
+    MeshRenderer& r = Add(Vec3(0, 0, 2), detailed);
+    r.lods = {{middle, 5}, {simplest, 15}};
+    struct Case {
+        float z, scale;
+        Mesh* expected;
+    } cases[] = {{2, 1, detailed.get()}, {6, 1, middle.get()},  {20, 1, simplest.get()},
+                 {6, 2, detailed.get()}, {20, 2, middle.get()}, {4, 0.5f, middle.get()}};
+    for (const Case& c : cases) {
+        r.GetNode().SetPosition(Vec3(0, 0, c.z));
+        view.lodScale = c.scale;
+        Build();
+        ASSERT_EQ(list.opaque.size(), 1u);
+        EXPECT_EQ(list.opaque[0].mesh, c.expected) << "at " << c.z << " scale " << c.scale;
+    }
+    EXPECT_EQ(r.SimplestMesh(), simplest.get());
+}
+
+TEST_F(DrawListTest, ContactShadowsOnlyUnderThingsThatStand) {
+    view.contactShadow = 0.5f;
+    view.contactDistance = 50;
+    MeshRenderer& crate = Add(Vec3(0, 0, 5));
+    view.frame = 100;
+    Build();
+    ASSERT_EQ(list.contactShadows.size(), 1u);
+    EXPECT_NEAR(list.contactShadows[0].rows[1][3], -0.5f, 0.01f) << "at the foot of the box";
+    crate.GetNode().SetPosition(Vec3(0, 0.5f, 5));  // moving: no shadow until it rests again
+    view.frame = 101;
+    Build();
+    EXPECT_TRUE(list.contactShadows.empty());
+    view.frame = 120;
+    Build();
+    EXPECT_EQ(list.contactShadows.size(), 1u);
+    crate.castShadows = false;
+    Build();
+    EXPECT_TRUE(list.contactShadows.empty());
+}
+
+}  // namespace
+}  // namespace engine
