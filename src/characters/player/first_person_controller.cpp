@@ -153,6 +153,9 @@ void FirstPersonController::TouchLook(float dt) {
     auto* inputSystem = GetWorld().GetSystem<engine::Input>();
     if (!inputSystem) return;
     const auto& touches = inputSystem->Touches();
+    // An owner that vanished without an end (it lifted while the look was not running) lets go before the
+    // search, so a finger landing in this frame can take the look.
+    if (_hasTouchTarget && !inputSystem->FindTouch(touchTarget.TouchId)) _hasTouchTarget = false;
     if (!touches.empty() && !_hasTouchTarget) {
         for (const engine::Touch& t : touches) {
             if (t.phase != engine::TouchPhase::Began || IsPointerOverUIObject(t.position)) continue;
@@ -164,10 +167,7 @@ void FirstPersonController::TouchLook(float dt) {
     }
     if (!_hasTouchTarget) return;
     const engine::Touch* touch = inputSystem->FindTouch(touchTarget.TouchId);
-    if (!touch) {  // the finger vanished without an end: let go of the look
-        _hasTouchTarget = false;
-        return;
-    }
+    if (!touch) return;
     if (touch->Finished()) _hasTouchTarget = false;  // ended, or cancelled by the system
     if (touch->phase == engine::TouchPhase::Moved) {
         engine::Vec2 delta = touch->position - StartPosTouch;

@@ -8,6 +8,7 @@
 #include "content/ui/gameplay_hud.h"
 #include "content/ui/theme.h"
 #include "engine/render/light.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -22,7 +23,13 @@ void BuildLevel(engine::Scene& scene) {
 
     engine::Node& sun = root.AddChild("Sun");
     sun.SetLocalEulerAngles({48, -35, 0});  // afternoon light over the left shoulder of the shop
-    sun.AddComponent<engine::Light>(engine::Light::Type::Directional, engine::Color::Hex(0xfff1dc), 1.05f);
+    sun.AddComponent<engine::Light>(engine::Light::Type::Directional, engine::Color::Hex(0xfff1dc), 0.95f);
+
+    // A warm ground bounce, so rooms out of the sun stay friendly.
+    if (auto* renderer = world.GetSystem<engine::Renderer>()) {
+        renderer->environment.groundTint = engine::Color::Hex(0xb9a68c);
+        renderer->environment.ambientIntensity = 0.75f;
+    }
 
     BuildStreet(root, materials);
     BuildShop(root, materials);

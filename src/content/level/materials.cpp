@@ -51,7 +51,7 @@ LevelMaterials LevelMaterials::Make() {
     m.shopFloor = Painted(
         "ShopFloor", Style(Pattern::Tile, p::kTileLight, p::kTileAccent, p::kTileLine, 4, 0.04f, 0.05f), 2.4f, 0.35f);
     m.plaster =
-        Painted("Plaster", Style(Pattern::Noise, p::kPlaster, p::kPlasterShade, p::kPlasterShade, 4, 0, 0.03f), 2);
+        Painted("Plaster", Style(Pattern::Noise, p::kPlaster, Color::Hex(0xefdfc4), p::kPlaster, 4, 0, 0.01f), 3);
     m.plasterShade = Plain("PlasterShade", p::kPlasterShade);
     m.skirting = Plain("Skirting", p::kSageDark, 0.4f);
     m.brick =
@@ -68,7 +68,7 @@ LevelMaterials LevelMaterials::Make() {
         Painted("Asphalt", Style(Pattern::Noise, p::kAsphalt, Color::Hex(0x4a4c50), p::kAsphalt, 4, 0, 0.08f), 3);
     m.roadLine = Plain("RoadLine", p::kAsphaltLine);
     m.paving =
-        Painted("Paving", Style(Pattern::Tile, p::kPaving, p::kPaving, p::kPavingLine, 4, 0.05f, 0.08f, 5), 2.0f);
+        Painted("Paving", Style(Pattern::Tile, p::kPaving, p::kPaving, p::kPavingLine, 3, 0.05f, 0.1f, 5), 1.8f);
     m.kerb = Plain("Kerb", p::kKerb);
     m.grass = Painted("Grass", Style(Pattern::Noise, p::kGrass, Color::Hex(0x7aaa50), p::kGrass, 4, 0, 0.1f, 7), 2);
     m.trunk = Plain("Trunk", p::kTrunk);
@@ -85,6 +85,9 @@ LevelMaterials LevelMaterials::Make() {
         1.6f);
     m.white = Plain("White", Color::Hex(0xfbf7ef));
     m.honey = Plain("Honey", p::kHoney, 0.4f);
+    // Neighbours' windows: a deep, glossy blue with a hint of a lit room behind.
+    m.darkGlass = Plain("DarkGlass", Color::Hex(0x5f7f97), 0.9f);
+    m.darkGlass->SetEmission(Color::Hex(0x1a1610));
     m.lampGlow = Plain("LampGlow", Color::Hex(0xfff3d6));
     m.lampGlow->SetEmission(Color::Hex(0xffe6b0));
     m.closedShutter = Painted(

@@ -12,7 +12,7 @@ namespace content::level {
 struct LevelMaterials {
     std::shared_ptr<engine::Material> shopFloor, plaster, plasterShade, skirting, brick, frame, glass, awning,
         signBoard, roof, ceiling, asphalt, roadLine, paving, kerb, grass, trunk, leaf, leafDark, metal, wood, blueFront,
-        peachFront, lilacFront, white, lampGlow, closedShutter, honey;
+        peachFront, lilacFront, white, lampGlow, closedShutter, honey, darkGlass;
 
     // Needs a current GL context (textures are uploaded).
     static LevelMaterials Make();

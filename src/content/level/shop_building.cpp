@@ -152,8 +152,8 @@ void Lamps(Builder& b, engine::Node& root, const LevelMaterials& m) {
             engine::Node& lamp = root.AddChild("ShopLamp" + std::to_string(index++));
             lamp.SetLocalPosition(at - Vec3(0, 0.3f, 0));
             auto& light =
-                lamp.AddComponent<engine::Light>(engine::Light::Type::Point, engine::Color::Hex(0xffe2b8), 0.9f);
-            light.range = 6.5f;
+                lamp.AddComponent<engine::Light>(engine::Light::Type::Point, engine::Color::Hex(0xffe6c4), 0.95f);
+            light.range = 7.5f;
         }
 }
 

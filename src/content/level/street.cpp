@@ -40,26 +40,35 @@ void Ground(Builder& b, const LevelMaterials& m) {
     b.Add(m.grass, RoundedBox({width + 60, 0.1f, 40}, 0, 1, {2.0f}), Place({mid, -0.12f, kFarPavement - 20}));
 }
 
+// A window of dark glass in a frame, standing proud of a facade that faces -Z.
+void FramedWindow(Builder& b, const LevelMaterials& m, engine::Vec3 centre, engine::Vec2 size) {
+    const float t = 0.08f;
+    b.Add(m.darkGlass, RoundedBox({size.x, size.y, 0.04f}, 0), Place(centre + Vec3(0, 0, -0.02f)));
+    b.Add(m.frame, RoundedBox({size.x + 2 * t, t, 0.1f}, 0.02f, 2), Place(centre + Vec3(0, (size.y + t) / 2, -0.04f)));
+    b.Add(m.frame, RoundedBox({size.x + 2 * t, t, 0.1f}, 0.02f, 2), Place(centre + Vec3(0, -(size.y + t) / 2, -0.04f)));
+    b.Add(m.frame, RoundedBox({t, size.y, 0.1f}, 0.02f, 2), Place(centre + Vec3(-(size.x + t) / 2, 0, -0.04f)));
+    b.Add(m.frame, RoundedBox({t, size.y, 0.1f}, 0.02f, 2), Place(centre + Vec3((size.x + t) / 2, 0, -0.04f)));
+    b.Add(m.frame, RoundedBox({0.05f, size.y, 0.07f}, 0.01f, 1), Place(centre + Vec3(0, 0, -0.05f)));
+}
+
 // A neighbour's front: a block with windows, a door and a cornice, in its own colour.
-void Neighbour(Builder& b, const LevelMaterials& m, const std::shared_ptr<engine::Material>& front, float x0, float x1,
-               float height, int index) {
+void Neighbour(Builder& b, const LevelMaterials& m, const std::shared_ptr<engine::Material>& front, float x0,
+               float x1, float height, int index) {
     const float depth = 10, mid = (x0 + x1) / 2, width = x1 - x0;
     b.Block("Neighbour" + std::to_string(index), front, {mid, height / 2, depth / 2}, {width, height, depth}, 0.03f, 2);
     b.Add(m.white, RoundedBox({width + 0.2f, 0.3f, 0.35f}, 0.05f, 2), Place({mid, height + 0.1f, -0.05f}));
-    // Ground floor: a door and a wide window; upper floor: a row of windows with sills.
-    float doorX = x0 + width * 0.25f;
+    b.Add(m.white, RoundedBox({width + 0.1f, 0.16f, 0.2f}, 0.03f, 2), Place({mid, 3.0f, -0.05f}));
+    // Ground floor: a door and a wide window; upper floors: rows of windows with sills.
+    float doorX = x0 + width * 0.22f;
     b.Add(m.frame, RoundedBox({1.2f, 2.3f, 0.08f}, 0.03f, 2), Place({doorX, 1.15f, -0.03f}));
     b.Add(m.wood, RoundedBox({1.0f, 2.15f, 0.06f}, 0.02f, 2), Place({doorX, 1.08f, -0.05f}));
-    b.Add(m.frame, RoundedBox({width * 0.4f + 0.16f, 1.66f, 0.08f}, 0.03f, 2),
-          Place({x0 + width * 0.65f, 1.55f, -0.03f}));
-    b.Add(m.glass, RoundedBox({width * 0.4f, 1.5f, 0.02f}, 0), Place({x0 + width * 0.65f, 1.55f, -0.08f}));
+    FramedWindow(b, m, {x0 + width * 0.62f, 1.55f, 0}, {width * 0.42f, 1.5f});
     int windows = std::max(2, int(width / 2.6f));
     for (int i = 0; i < windows; ++i) {
         float wx = x0 + (i + 0.5f) * width / float(windows);
-        for (float wy = 3.9f; wy + 1.2f < height; wy += 2.4f) {
-            b.Add(m.frame, RoundedBox({1.16f, 1.46f, 0.08f}, 0.03f, 2), Place({wx, wy, -0.03f}));
-            b.Add(m.glass, RoundedBox({1.0f, 1.3f, 0.02f}, 0), Place({wx, wy, -0.08f}));
-            b.Add(m.white, RoundedBox({1.3f, 0.07f, 0.2f}, 0.02f, 2), Place({wx, wy - 0.76f, -0.1f}));
+        for (float wy = 4.3f; wy + 1.0f < height; wy += 2.4f) {
+            FramedWindow(b, m, {wx, wy, 0}, {1.0f, 1.3f});
+            b.Add(m.white, RoundedBox({1.3f, 0.07f, 0.22f}, 0.02f, 2), Place({wx, wy - 0.74f, -0.1f}));
         }
     }
 }

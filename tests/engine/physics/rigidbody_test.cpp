@@ -238,10 +238,22 @@ TEST_F(PhysicsTest, CollidersBelowABodyMoveWithItAndItsCentreOfMass) {
     EXPECT_NEAR(ends[1]->GetNode().Position().y, 0.25f, 0.03f);
     EXPECT_NEAR(bell.Position().x, 0.f, 0.02f);
 
-    // Without the body the spheres are static where they are.
+    // Without the body the spheres are static where they are; with it again they join it again.
     body.SetEnabled(false);
     EXPECT_EQ(ends[0]->AttachedRigidbody(), nullptr);
     EXPECT_TRUE(ends[0]->InWorld());
+    body.SetEnabled(true);
+    EXPECT_EQ(ends[1]->AttachedRigidbody(), &body);
+
+    // A static collider moved under the body joins it at the next step.
+    Node& loose = scene.CreateNode("loose");
+    loose.SetPosition(bell.Position() + Vec3(1.5f, 0, 1));
+    auto& third = loose.AddComponent<SphereCollider>(0.25f);
+    ASSERT_EQ(third.AttachedRigidbody(), nullptr);
+    loose.SetParent(&bell);
+    Frames(2);
+    EXPECT_EQ(third.AttachedRigidbody(), &body);
+    EXPECT_NEAR(body.WorldCenterOfMass().z, bell.Position().z + 1.f / 3, 0.02f);
 }
 
 TEST_F(PhysicsTest, CopiesOfATemplateJoinTheWorld) {
