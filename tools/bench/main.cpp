@@ -57,7 +57,9 @@ int main(int argc, char** argv) {
         bench::Shop shop = bench::BuildShop(world.CreateScene("shop", 0));
         auto& clock = static_cast<engine::SimulatedClock&>(engine.GetClock());
 
+        const char* only = std::getenv("QV_ONLY");  // EXPERIMENT
         auto run = [&](engine::Quality quality, bool moving) {
+            if (only && std::atoi(only) != int(quality)) return Measure{};
             renderer.SetQuality(quality);
             std::vector<double> ms;
             for (int i = 0; i < kFrames + 5; ++i) {

@@ -19,6 +19,12 @@ constexpr float kAimGiveUpSeconds = 4;
 
 float DeltaTime(const engine::World& world) { return world.System<engine::Engine>().GetTime().deltaTime; }
 
+// Degrees between two rotations, exact for small angles too (the aim settles to a hundredth of a degree).
+float AngleDegrees(const engine::Quat& a, const engine::Quat& b) {
+    engine::Quat d = glm::conjugate(glm::normalize(a)) * glm::normalize(b);
+    return glm::degrees(2.f * std::atan2(glm::length(engine::Vec3(d.x, d.y, d.z)), std::abs(d.w)));
+}
+
 // Pitch of a local rotation read back as -180..180.
 float SignedPitch(const engine::Quat& q) {
     float pitch = engine::ToEuler(q).x;
@@ -154,8 +160,12 @@ void FirstPersonController::TouchLook(float dt) {
     if (!inputSystem) return;
     const auto& touches = inputSystem->Touches();
     // An owner that vanished without an end (it lifted while the look was not running) lets go before the
-    // search, so a finger landing in this frame can take the look.
-    if (_hasTouchTarget && !inputSystem->FindTouch(touchTarget.TouchId)) _hasTouchTarget = false;
+    // search, so a finger landing in this frame can take the look. A finger that lands with the owner's id
+    // (the mouse always has one) is a new finger, and must pass the search like any other.
+    if (_hasTouchTarget) {
+        const engine::Touch* owner = inputSystem->FindTouch(touchTarget.TouchId);
+        if (!owner || owner->phase == engine::TouchPhase::Began) _hasTouchTarget = false;
+    }
     if (!touches.empty() && !_hasTouchTarget) {
         for (const engine::Touch& t : touches) {
             if (t.phase != engine::TouchPhase::Began || IsPointerOverUIObject(t.position)) continue;
@@ -203,10 +213,10 @@ void FirstPersonController::CameraRotationToTargetPoint(engine::Vec3 point, floa
         engine::Quat pivotGoal = engine::FromEuler({goalPitch, 0, 0});
         pivot->SetLocalRotation(glm::slerp(pivot->LocalRotation(), pivotGoal, t));
         _cameraTargetPitch = ClampAngle(SignedPitch(pivot->LocalRotation()), BottomClamp, TopClamp);
-        pivotDone = engine::AngleBetween(pivot->LocalRotation(), pivotGoal) <= 0.02f;
+        pivotDone = AngleDegrees(pivot->LocalRotation(), pivotGoal) <= 0.02f;
     }
     _aimElapsed += dt;
-    bool bodyDone = engine::AngleBetween(body.Rotation(), bodyGoal) <= 0.01f;
+    bool bodyDone = AngleDegrees(body.Rotation(), bodyGoal) <= 0.01f;
     if ((bodyDone && pivotDone) || _aimElapsed >= kAimGiveUpSeconds) IsCamRotateTutorial = false;
 }
 

@@ -177,6 +177,7 @@ engine::Node& Theme::Slider(engine::Node& parent, const std::string& name, Vec2 
     trackImage.SetRaycastTarget(true);
     engine::Node& fill = track.AddChild("Fill");
     auto& fillRect = fill.AddComponent<engine::RectTransform>();
+    fillRect.Stretch();
     auto& fillImage = fill.AddComponent<engine::Image>();
     fillImage.SetSprite(_track.sprite);
     fillImage.SetType(engine::Image::Type::Sliced);
@@ -190,6 +191,7 @@ engine::Node& Theme::Slider(engine::Node& parent, const std::string& name, Vec2 
     slider.targetGraphic = &knobImage;
     slider.fillRect = &fillRect;
     slider.handleRect = knob.GetComponent<engine::RectTransform>();
+    slider.SetNormalizedValue(0.5f);  // places the fill and the knob
     return node;
 }
 
@@ -201,8 +203,12 @@ engine::Node& Theme::Numpad(engine::Node& parent, const std::string& name, float
     grid.spacing = {gap, gap};
     grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
     grid.constraintCount = 3;
-    for (const char* face : {"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "\xE2\x8C\xAB"}) {
-        engine::Node& key = Button(node, std::string("Key") + face, face, {keySize, keySize}, Tone::Quiet);
+    const std::pair<const char*, const char*> keys[] = {
+        {"1", "Key1"}, {"2", "Key2"},   {"3", "Key3"}, {"4", "Key4"},
+        {"5", "Key5"}, {"6", "Key6"},   {"7", "Key7"}, {"8", "Key8"},
+        {"9", "Key9"}, {".", "KeyDot"}, {"0", "Key0"}, {"\xEE\x85\x8A", "KeyDelete"}};  // Material Icons backspace
+    for (auto [face, keyName] : keys) {
+        engine::Node& key = Button(node, keyName, face, {keySize, keySize}, Tone::Quiet);
         if (auto* label = key.Find("Text"); label) label->GetComponent<engine::Label>()->SetFontSize(kTitleText);
     }
     return node;

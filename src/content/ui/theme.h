@@ -43,7 +43,7 @@ public:
     engine::Node& Row(engine::Node& parent, const std::string& name, engine::Vec2 size) const;
     engine::Node& Badge(engine::Node& parent, const std::string& name, const std::string& text) const;
     engine::Node& Slider(engine::Node& parent, const std::string& name, engine::Vec2 size) const;
-    // Keys 1..9, ".", 0 and delete in a 3 by 4 grid; each key a button named "Key<face>".
+    // Keys 1..9, ".", 0 and delete in a 3 by 4 grid; each key a button named "Key<face>" ("KeyDot", "KeyDelete").
     engine::Node& Numpad(engine::Node& parent, const std::string& name, float keySize = 120) const;
     // The movement joystick: a ring with a knob, in a larger touch area; returns the area.
     engine::Node& JoystickArea(engine::Node& parent, const std::string& name, float areaSize, float ringSize) const;

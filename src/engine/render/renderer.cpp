@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -30,6 +32,12 @@ void Renderer::SetQuality(Quality quality) {
     if (quality == _quality) return;
     _quality = quality;
     _settings = QualitySettings::For(quality);
+    if (const char* e = std::getenv("QV_EXP")) {  // EXPERIMENT
+        int a, b, c, d, f;
+        if (std::sscanf(e, "%d,%d,%d,%d,%d", &a, &b, &c, &d, &f) == 5 && quality == Quality::High) {
+            _settings.msaaSamples = a; _settings.occlusionSamples = b; _settings.shadowTaps = c; _settings.maxLamps = d; _settings.shadowMapSize = f;
+        }
+    }
     if (_gpu) _gpu->shadow.Forget();
 }
 

@@ -15,12 +15,24 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// The node a touch there would reach: the nearest one, from `node` up, that takes presses or clicks.
+const Node* Receiver(const Node* node) {
+    for (const Node* n = node; n; n = n->Parent())
+        for (auto& c : n->AllComponents())
+            if (dynamic_cast<const PointerDownHandler*>(c.get()) || dynamic_cast<const PointerClickHandler*>(c.get()))
+                return n;
+    return nullptr;
+}
+
+// Whether a touch meant for `a` that lands on `b` reaches the same thing: one holds the other, or both belong
+// to one widget (a button's label over its own background).
 bool Related(const Node* a, const Node* b) {
     for (const Node* n = b; n; n = n->Parent())
         if (n == a) return true;
     for (const Node* n = a; n; n = n->Parent())
         if (n == b) return true;
-    return false;
+    const Node* receiver = Receiver(a);
+    return receiver && receiver == Receiver(b);
 }
 
 // The part of an entry's box that shows: inside its masks and the screen, in screen pixels.

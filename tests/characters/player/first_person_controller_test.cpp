@@ -116,6 +116,23 @@ TEST_F(BodyTest, AFingerThatGoesWithoutALiftReleasesTheLook) {
     }
 }
 
+// The mouse is always the same finger: after its owner went unseen, a press on the joystick must not turn the view.
+TEST_F(BodyTest, AFingerLandingWithTheVanishedOwnersIdIsANewFinger) {
+    Press(engine::kMouseFinger, kFree);
+    DragTo(engine::kMouseFinger, kFree + Vec2(60, 0));
+    look.SetEnabled(false);
+    Lift(engine::kMouseFinger);
+    look.SetEnabled(true);
+    Press(engine::kMouseFinger, ring);
+    DragTo(engine::kMouseFinger, kFree);
+    EXPECT_NEAR(Yaw(), 1, 1e-3f);
+    Lift(engine::kMouseFinger);
+    Press(engine::kMouseFinger, kFree);
+    DragTo(engine::kMouseFinger, kFree + Vec2(60, 0));
+    EXPECT_NEAR(Yaw(), 2, 1e-3f);
+    Lift(engine::kMouseFinger);
+}
+
 TEST_F(BodyTest, ADisabledBodyNeitherWalksNorTurnsAndADragDoesNotCarryOver) {
     Press(1, kFree);
     DragTo(1, kFree + Vec2(60, 0));

@@ -2,8 +2,33 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Game::Level::Player {
+
+namespace {
+// Nodes on a canvas stand in canvas units around the root canvas's pivot, not in screen pixels: these map a
+// screen point to the world position of that point on the canvas and back, through the root canvas's box.
+engine::RectTransform* RootBox(const engine::Node& node) {
+    auto* canvas = node.GetComponentInParent<engine::Canvas>();
+    engine::Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+    return root ? root->GetNode().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+bool ScreenToWorld(const engine::RectTransform& root, engine::Vec2 screen, engine::Vec3& world) {
+    engine::Vec2 local;
+    if (!root.ScreenToLocal(screen, local)) return false;
+    world = root.GetNode().TransformPoint({local, 0});
+    return true;
+}
+
+engine::Vec2 WorldToScreen(const engine::RectTransform& root, engine::Vec3 world) {
+    engine::Vec3 local = root.GetNode().InverseTransformPoint(world);
+    engine::Vec2 canvasPoint = engine::Vec2(local) - root.GetRect().min;
+    return engine::Vec2(root.RootCanvas()->CanvasToScreen({canvasPoint, 0}));
+}
+}  // namespace
 
 void Joystick::RemapReferences(const engine::CloneMap& map) {
     map.Remap(_background);
@@ -24,19 +49,23 @@ void Joystick::Follow(const engine::PointerEventData& event) {
     _touchPosition = first.position;
     engine::Node* background = _background.Get();
     engine::Node* handle = _handle.Get();
-    if (!background || !handle) return;
-    // Screen canvases lie in the plane of screen pixels, so a node's position is a pixel position.
+    engine::RectTransform* root = background ? RootBox(*background) : nullptr;
+    if (!background || !handle || !root || !root->RootCanvas()) return;
     if (!IsTouched) {
+        engine::Vec3 at;
+        if (!ScreenToWorld(*root, _touchPosition, at)) return;
         IsTouched = true;
         background->SetActive(true);
         handle->SetActive(true);
-        background->SetPosition({_touchPosition, 0});
-        handle->SetPosition({_touchPosition, 0});
+        background->SetPosition(at);
+        handle->SetPosition(at);
     }
-    engine::Vec2 centre(background->Position());
+    // In screen pixels, as the radius is.
+    engine::Vec2 centre = WorldToScreen(*root, background->Position());
     engine::Vec2 offset = _touchPosition - centre;
     if (glm::length(offset) > kRadius) offset = glm::normalize(offset) * kRadius;
-    handle->SetPosition({centre + offset, 0});
+    engine::Vec3 knob;
+    if (ScreenToWorld(*root, centre + offset, knob)) handle->SetPosition(knob);
     Horizontal = offset.x / kRadius;
     Vertical = offset.y / kRadius;
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace Game::Level::Player {
 
@@ -46,6 +47,10 @@ void Joystick2::DragStep(const engine::PointerEventData& event) {
     engine::Canvas* c = canvas.Get();
     engine::RectTransform* bg = background.Get();
     if (!c || !bg) return;
+    if (_backgroundMoved) {
+        if (auto* ui = GetWorld().GetSystem<engine::UiSystem>()) ui->UpdateLayout();
+        _backgroundMoved = false;
+    }
     // Screen canvases draw without a camera; world canvases would use the main one.
     engine::Camera* cam =
         c->GetRenderMode() == engine::Canvas::RenderMode::WorldSpace ? engine::Camera::Main(GetWorld()) : nullptr;
@@ -59,6 +64,20 @@ void Joystick2::DragStep(const engine::PointerEventData& event) {
     float magnitude = glm::length(input);
     HandleInput(magnitude, magnitude > 0 ? input / magnitude : Vec2(0), radius, cam);
     if (auto* h = handle.Get()) h->SetAnchoredPosition(input * radius * handleRange);
+}
+
+void Joystick2::PlaceBackground(Vec2 anchoredPosition) {
+    engine::RectTransform* bg = background.Get();
+    if (!bg || bg->AnchoredPosition() == anchoredPosition) return;
+    bg->SetAnchoredPosition(anchoredPosition);
+    _backgroundMoved = true;
+}
+
+void Joystick2::ShowBackground(bool show) {
+    engine::RectTransform* bg = background.Get();
+    if (!bg || bg->GetNode().ActiveSelf() == show) return;
+    bg->GetNode().SetActive(show);
+    _backgroundMoved = true;
 }
 
 void Joystick2::HandleInput(float magnitude, Vec2 normalised, Vec2, engine::Camera*) {

@@ -58,9 +58,16 @@ protected:
     // A screen point in the background's anchored space; zero when it misses.
     engine::Vec2 ScreenPointToAnchoredPosition(engine::Vec2 screenPoint) const;
     void DragStep(const engine::PointerEventData& event);
+    // Moves the ring to an anchored position, or shows or hides it. The next drag step lays the canvas out
+    // first, so that it measures from where the ring now stands rather than where it was last drawn.
+    void PlaceBackground(engine::Vec2 anchoredPosition);
+    void ShowBackground(bool show);
 
     engine::Weak<engine::RectTransform> baseRect;
     engine::Weak<engine::Canvas> canvas;
+
+private:
+    bool _backgroundMoved = false;
 };
 
 }  // namespace Game::Level::Player

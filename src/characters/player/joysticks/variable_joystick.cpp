@@ -1,18 +1,8 @@
 #include "characters/player/joysticks/variable_joystick.h"
 
-#include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Game::Level::Player {
-
-namespace {
-void ShowBackground(const engine::Weak<engine::RectTransform>& background, bool show) {
-    if (auto* bg = background.Get()) bg->GetNode().SetActive(show);
-}
-void PlaceBackground(const engine::Weak<engine::RectTransform>& background, engine::Vec2 at) {
-    if (auto* bg = background.Get()) bg->SetAnchoredPosition(at);
-}
-}  // namespace
 
 void VariableJoystick::Start() {
     Joystick2::Start();
@@ -23,8 +13,8 @@ void VariableJoystick::Start() {
 void VariableJoystick::SetMode(JoystickType type) {
     joystickType = type;
     if (type == JoystickType::Fixed) {
-        PlaceBackground(background, fixedPosition);
-        ShowBackground(background, true);
+        PlaceBackground(fixedPosition);
+        ShowBackground(true);
     }
 }
 
@@ -33,8 +23,8 @@ void VariableJoystick::OnPointerDown(engine::PointerEventData& event) {
     PointIdCurrent = event.pointerId;
     IsJoytickMode = true;
     if (joystickType != JoystickType::Fixed) {
-        PlaceBackground(background, ScreenPointToAnchoredPosition(event.position));
-        ShowBackground(background, true);
+        PlaceBackground(ScreenPointToAnchoredPosition(event.position));
+        ShowBackground(true);
     }
     Joystick2::OnPointerDown(event);
 }
@@ -43,42 +33,42 @@ void VariableJoystick::OnPointerUp(engine::PointerEventData& event) {
     if (!IsJoytickMode || event.pointerId != PointIdCurrent) return;
     PointIdCurrent = -1;
     IsJoytickMode = false;
-    PlaceBackground(background, fixedPosition);
+    PlaceBackground(fixedPosition);
     Joystick2::OnPointerUp(event);
 }
 
 void FloatingJoystick::Start() {
     Joystick2::Start();
-    ShowBackground(background, false);
+    ShowBackground(false);
 }
 
 void FloatingJoystick::OnPointerDown(engine::PointerEventData& event) {
     PointIdCurrent = event.pointerId;
-    PlaceBackground(background, ScreenPointToAnchoredPosition(event.position));
-    ShowBackground(background, true);
+    PlaceBackground(ScreenPointToAnchoredPosition(event.position));
+    ShowBackground(true);
     Joystick2::OnPointerDown(event);
 }
 
 void FloatingJoystick::OnPointerUp(engine::PointerEventData& event) {
-    ShowBackground(background, false);
+    ShowBackground(false);
     Joystick2::OnPointerUp(event);
 }
 
 void DynamicJoystick::Start() {
     SetMoveThreshold(moveThreshold);
     Joystick2::Start();
-    ShowBackground(background, false);
+    ShowBackground(false);
 }
 
 void DynamicJoystick::OnPointerDown(engine::PointerEventData& event) {
     PointIdCurrent = event.pointerId;
-    PlaceBackground(background, ScreenPointToAnchoredPosition(event.position));
-    ShowBackground(background, true);
+    PlaceBackground(ScreenPointToAnchoredPosition(event.position));
+    ShowBackground(true);
     Joystick2::OnPointerDown(event);
 }
 
 void DynamicJoystick::OnPointerUp(engine::PointerEventData& event) {
-    ShowBackground(background, false);
+    ShowBackground(false);
     Joystick2::OnPointerUp(event);
 }
 
