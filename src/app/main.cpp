@@ -1,6 +1,6 @@
 // quorvel: the game in a window.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -48,8 +48,10 @@ int main(int argc, char** argv) {
             window.Swap();
             next += kFrame;
             auto now = Clock::now();
-            if (next > now) std::this_thread::sleep_until(next);
-            else if (now - next > kFrame * 4) next = now;
+            if (next > now)
+                std::this_thread::sleep_until(next);
+            else if (now - next > kFrame * 4)
+                next = now;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quorvel: %s\n", e.what());

@@ -67,8 +67,7 @@ LevelMaterials LevelMaterials::Make() {
     m.asphalt =
         Painted("Asphalt", Style(Pattern::Noise, p::kAsphalt, Color::Hex(0x4a4c50), p::kAsphalt, 4, 0, 0.08f), 3);
     m.roadLine = Plain("RoadLine", p::kAsphaltLine);
-    m.paving =
-        Painted("Paving", Style(Pattern::Tile, p::kPaving, p::kPaving, p::kPavingLine, 3, 0.05f, 0.1f, 5), 1.8f);
+    m.paving = Painted("Paving", Style(Pattern::Tile, p::kPaving, p::kPaving, p::kPavingLine, 3, 0.05f, 0.1f, 5), 1.8f);
     m.kerb = Plain("Kerb", p::kKerb);
     m.grass = Painted("Grass", Style(Pattern::Noise, p::kGrass, Color::Hex(0x7aaa50), p::kGrass, 4, 0, 0.1f, 7), 2);
     m.trunk = Plain("Trunk", p::kTrunk);

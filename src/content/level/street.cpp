@@ -52,8 +52,8 @@ void FramedWindow(Builder& b, const LevelMaterials& m, engine::Vec3 centre, engi
 }
 
 // A neighbour's front: a block with windows, a door and a cornice, in its own colour.
-void Neighbour(Builder& b, const LevelMaterials& m, const std::shared_ptr<engine::Material>& front, float x0,
-               float x1, float height, int index) {
+void Neighbour(Builder& b, const LevelMaterials& m, const std::shared_ptr<engine::Material>& front, float x0, float x1,
+               float height, int index) {
     const float depth = 10, mid = (x0 + x1) / 2, width = x1 - x0;
     b.Block("Neighbour" + std::to_string(index), front, {mid, height / 2, depth / 2}, {width, height, depth}, 0.03f, 2);
     b.Add(m.white, RoundedBox({width + 0.2f, 0.3f, 0.35f}, 0.05f, 2), Place({mid, height + 0.1f, -0.05f}));
