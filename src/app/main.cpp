@@ -20,13 +20,7 @@ int main(int argc, char** argv) {
     content::AddCommonOptions(cli, options);
     cli.add_flag("--fullscreen", fullscreen, "Fill the screen");
     cli.set_version_flag("--version", std::string("quorvel ") + QV_VERSION);
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) return cli.exit(e);
-        std::fprintf(stderr, "quorvel: %s (see --help)\n", e.what());
-        return 2;
-    }
+    if (int status = content::ParseCommandLine(cli, argc, argv, "quorvel"); status >= 0) return status;
     try {
         engine::WindowOptions windowOptions;
         windowOptions.size = options.size;

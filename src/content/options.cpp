@@ -27,4 +27,15 @@ GameOptions MakeGameOptions(const CommonOptions& options) {
     return game;
 }
 
+int ParseCommandLine(CLI::App& cli, int argc, char** argv, const char* program) {
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return cli.exit(e);
+        std::fprintf(stderr, "%s: %s (see --help)\n", program, e.what());
+        return 2;
+    }
+    return -1;
+}
+
 }  // namespace content

@@ -17,5 +17,8 @@ struct CommonOptions {
 
 void AddCommonOptions(CLI::App& cli, CommonOptions& options);
 GameOptions MakeGameOptions(const CommonOptions& options);
+// Parses the command line. Returns -1 to go on, or the exit status (0 after --help or --version, 2 after a
+// wrong option, with one line on standard error naming `program`).
+int ParseCommandLine(CLI::App& cli, int argc, char** argv, const char* program);
 
 }  // namespace content

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
         const char* only = std::getenv("QV_ONLY");  // EXPERIMENT
         auto run = [&](engine::Quality quality, bool moving) {
             if (only && std::atoi(only) != int(quality)) return Measure{};
+            if (std::getenv("QV_MOVING") && !moving) return Measure{};
             renderer.SetQuality(quality);
             std::vector<double> ms;
             for (int i = 0; i < kFrames + 5; ++i) {
@@ -69,7 +70,9 @@ int main(int argc, char** argv) {
                 clock.Advance(1.0 / 60);
                 auto start = std::chrono::steady_clock::now();
                 engine.Frame();
+                auto mid = std::chrono::steady_clock::now();
                 glFinish();
+                if (i >= 5 && std::getenv("QV_SPLIT")) fmt::print(stderr, "{} cpu {:.2f} total {:.2f}\n", moving, std::chrono::duration<double, std::milli>(mid - start).count(), std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
                 if (i >= 5)  // the first frames upload meshes and compile shaders
                     ms.push_back(
                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

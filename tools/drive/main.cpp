@@ -19,13 +19,7 @@ int main(int argc, char** argv) {
     content::AddCommonOptions(cli, options);
     cli.add_option("--seed", seed, "Seed of the game's random numbers");
     cli.add_option("--now", now, "UTC start time, such as 2027-01-04T09:00:00Z");
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) return cli.exit(e);
-        std::fprintf(stderr, "quorvel-drive: %s (see --help)\n", e.what());
-        return 2;
-    }
+    if (int status = content::ParseCommandLine(cli, argc, argv, "quorvel-drive"); status >= 0) return status;
     std::int64_t utcMs = 0;
     if (!engine::ParseIsoUtc(now.c_str(), utcMs)) {
         std::fprintf(stderr, "quorvel-drive: --now expects a time such as 2027-01-04T09:00:00Z\n");

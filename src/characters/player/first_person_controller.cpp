@@ -145,10 +145,7 @@ void FirstPersonController::LateUpdate() {
     float dt = DeltaTime(GetWorld());
     if (IsCamRotateTutorial) {
         engine::Node* point = worldTargetTutPoint.Get();
-        if (!point) {  // the target is gone: give the player the view back
-            IsCamRotateTutorial = false;
-            return;
-        }
+        if (!point) return;
         CameraRotationToTargetPoint(point->Position() - point->Up() * 0.3f, dt);
         return;
     }

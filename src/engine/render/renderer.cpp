@@ -34,7 +34,7 @@ void Renderer::SetQuality(Quality quality) {
     _settings = QualitySettings::For(quality);
     if (const char* e = std::getenv("QV_EXP")) {  // EXPERIMENT
         int a, b, c, d, f;
-        if (std::sscanf(e, "%d,%d,%d,%d,%d", &a, &b, &c, &d, &f) == 5 && quality == Quality::High) {
+        if (std::sscanf(e, "%d,%d,%d,%d,%d", &a, &b, &c, &d, &f) == 5 && int(quality) == std::atoi(std::getenv("QV_ONLY") ? std::getenv("QV_ONLY") : "2")) {
             _settings.msaaSamples = a; _settings.occlusionSamples = b; _settings.shadowTaps = c; _settings.maxLamps = d; _settings.shadowMapSize = f;
         }
     }
@@ -155,7 +155,7 @@ void Renderer::DrawFrame() {
         gpu::LitView lit{&view, &lights, &environment, shadow, _settings.shadowTaps};
         gpu::Program* program = &gpu::BeginLit(g.device, lit);
         _stats.drawCalls += gpu::DrawBatches(g.device, *program, g.list.opaque, g.device.mainInstances.Id(), false);
-        gpu::DrawContactShadows(g.device, g.list.contactShadows, view);
+        if (!std::getenv("QV_NOBLOB")) gpu::DrawContactShadows(g.device, g.list.contactShadows, view);
         if (occlusion && camera.clear != Camera::Clear::DepthOnly) {
             if (draw.samples > 1) {  // the occlusion reads depth: continue single-sampled from here
                 g.device.resolved.Ensure(size, 1, true);

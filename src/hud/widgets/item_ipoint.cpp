@@ -14,6 +14,9 @@ constexpr float kPressSeconds = 0.1f;
 
 struct SharedStage {
     StageItemIPoint value = StageItemIPoint::NORMAL;
+    // The element whose press set DOWN (for identity only): a disabled element never gets its lift, so it gives
+    // the press back itself.
+    const ItemIPoint* holder = nullptr;
 };
 
 void RaiseAll(const std::vector<engine::Delegate<>>& handlers) {
@@ -24,7 +27,11 @@ void RaiseAll(const std::vector<engine::Delegate<>>& handlers) {
 
 StageItemIPoint ItemIPoint::GetStageItemIPoint() const { return GetWorld().Shared<SharedStage>().value; }
 
-void ItemIPoint::SetStageItemIPoint(StageItemIPoint stage) const { GetWorld().Shared<SharedStage>().value = stage; }
+void ItemIPoint::SetStageItemIPoint(StageItemIPoint stage) const {
+    auto& shared = GetWorld().Shared<SharedStage>();
+    shared.value = stage;
+    if (stage == StageItemIPoint::NORMAL) shared.holder = nullptr;
+}
 
 void ItemIPoint::Awake() {
     if (auto* target = objTargetScale.Get()) scaleDefault = target->LocalScale();
@@ -40,6 +47,7 @@ void ItemIPoint::ScaleTo(engine::Vec3 scale) {
 void ItemIPoint::OnPointerDown(engine::PointerEventData&) {
     if (GetStageItemIPoint() != StageItemIPoint::NORMAL) return;
     SetStageItemIPoint(StageItemIPoint::DOWN);
+    GetWorld().Shared<SharedStage>().holder = this;
     ScaleTo(scaleDefault * kPressedScale);
 }
 
@@ -51,6 +59,7 @@ void ItemIPoint::OnPointerUp(engine::PointerEventData&) {
 void ItemIPoint::OnPointerExit(engine::PointerEventData&) { SetStageItemIPoint(StageItemIPoint::NORMAL); }
 
 void ItemIPoint::OnDisable() {
+    if (GetWorld().Shared<SharedStage>().holder == this) SetStageItemIPoint(StageItemIPoint::NORMAL);
     _scaleTween.Kill();
     if (auto* target = objTargetScale.Get()) target->SetLocalScale(scaleDefault);
 }
@@ -103,8 +112,8 @@ void Item2IPointBtn::OnPointerUp(engine::PointerEventData& event) {
     RaiseAll(ON_BUTTON_CLICK_UP);
 }
 
-void Item2IPointBtn::OnPointerExit(engine::PointerEventData&) {
-    SetStageItemIPoint(StageItemIPoint::NORMAL);
+void Item2IPointBtn::OnPointerExit(engine::PointerEventData& event) {
+    ItemIPoint::OnPointerExit(event);
     RaiseAll(ON_BUTTON_CLICK_EXIT);
 }
 

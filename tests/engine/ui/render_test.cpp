@@ -116,24 +116,24 @@ TEST_F(UiDrawing, SamplePanelDrawsCleanShapesAndSharpText) {
     label(titleBox.GetNode(), "Title Label", "Quorvel Market \U0001F6D2 AVATAR Wave", 64, ink, TextAnchor::MiddleLeft);
 
     // Buttons: a green one with an inline sprite, a red one, a disabled one.
-    struct ButtonSpec {
+    struct ButtonLook {
         const char* name;
         const char* text;
         Color color;
         bool enabled;
     };
-    const ButtonSpec specs[] = {{"Buy", "Buy <sprite name=\"ticket\"> 12", green, true},
+    const ButtonLook looks[] = {{"Buy", "Buy <sprite name=\"ticket\"> 12", green, true},
                                 {"Cancel", "Cancel", red, true},
                                 {"Later", "Later", green, false}};
     std::vector<Button*> buttons;
     for (int i = 0; i < 3; ++i) {
-        RectTransform& b = Box(panel.GetNode(), specs[i].name, Vec2(0, 1), Vec2(0, 1), Vec2(0, 1),
+        RectTransform& b = Box(panel.GetNode(), looks[i].name, Vec2(0, 1), Vec2(0, 1), Vec2(0, 1),
                                Vec2(60, -170 - 130.f * float(i)), Vec2(560, 104));
-        Image& image = sliced(b.GetNode(), buttonSprite, specs[i].color);
+        Image& image = sliced(b.GetNode(), buttonSprite, looks[i].color);
         Button& button = b.GetNode().AddComponent<Button>();
         button.targetGraphic = &image;
-        button.SetInteractable(specs[i].enabled);
-        Label& l = label(b.GetNode(), "Label", specs[i].text, 44, Color(1, 1, 1, 1), TextAnchor::MiddleCenter);
+        button.SetInteractable(looks[i].enabled);
+        Label& l = label(b.GetNode(), "Label", looks[i].text, 44, Color(1, 1, 1, 1), TextAnchor::MiddleCenter);
         l.SetSprites({badgeSprite.sprite});
         buttons.push_back(&button);
     }
@@ -201,7 +201,7 @@ TEST_F(UiDrawing, SamplePanelDrawsCleanShapesAndSharpText) {
     EXPECT_TRUE(Near(pixel({3, 3}), ground, 3));
     for (int i = 0; i < 2; ++i) {
         Rect r = buttons[std::size_t(i)]->GetRectTransform()->ScreenRect();
-        EXPECT_TRUE(Near(pixel({r.min.x + 12, r.Center().y}), specs[i].color, 3)) << specs[i].name;
+        EXPECT_TRUE(Near(pixel({r.min.x + 12, r.Center().y}), looks[i].color, 3)) << looks[i].name;
     }
     // The disabled button is drawn faded over the panel.
     Rect later = buttons[2]->GetRectTransform()->ScreenRect();

@@ -115,9 +115,9 @@ void main() {
     }
     vec3 v = normalize(uEye - vWorld);
     vec3 h = normalize(uSunToward + v);
-    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness * 0.45 * shadow;
+    float highlight = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness * 0.45 * shadow;
     // Emission stays as given: a sign lit in pure red reads pure red.
-    vec3 color = Shoulder(albedo.rgb * light + uSunColor * spec) + uEmission;
+    vec3 color = Shoulder(albedo.rgb * light + uSunColor * highlight) + uEmission;
     fragColor = vec4(min(color, 1.0), albedo.a);
 }
 )";
