@@ -19,12 +19,6 @@ constexpr float kAimGiveUpSeconds = 4;
 
 float DeltaTime(const engine::World& world) { return world.System<engine::Engine>().GetTime().deltaTime; }
 
-// Degrees between two rotations, exact for small angles too (the aim settles to a hundredth of a degree).
-float AngleDegrees(const engine::Quat& a, const engine::Quat& b) {
-    engine::Quat d = glm::conjugate(glm::normalize(a)) * glm::normalize(b);
-    return glm::degrees(2.f * std::atan2(glm::length(engine::Vec3(d.x, d.y, d.z)), std::abs(d.w)));
-}
-
 // Pitch of a local rotation read back as -180..180.
 float SignedPitch(const engine::Quat& q) {
     float pitch = engine::ToEuler(q).x;
@@ -145,7 +139,10 @@ void FirstPersonController::LateUpdate() {
     float dt = DeltaTime(GetWorld());
     if (IsCamRotateTutorial) {
         engine::Node* point = worldTargetTutPoint.Get();
-        if (!point) return;
+        if (!point) {  // the target is gone: give the player the view back
+            IsCamRotateTutorial = false;
+            return;
+        }
         CameraRotationToTargetPoint(point->Position() - point->Up() * 0.3f, dt);
         return;
     }
@@ -178,14 +175,39 @@ void FirstPersonController::TouchLook(float dt) {
     if (touch->Finished()) _hasTouchTarget = false;  // ended, or cancelled by the system
     if (touch->phase == engine::TouchPhase::Moved) {
         engine::Vec2 delta = touch->position - StartPosTouch;
-        if (glm::length(delta) > 0.01f) {
-            GetNode().Rotate(engine::kUp, delta.x * RotationSpeed * dt, engine::Space::Self);
-            _cameraTargetPitch -= RotationSpeedY * delta.y * dt;
-            _cameraTargetPitch = ClampAngle(_cameraTargetPitch, BottomClamp, TopClamp);
-            ApplyPitch();
-        }
+        if (glm::length(delta) > 0.01f) TurnBy(delta, dt);
     }
     StartPosTouch = touch->position;
+}
+
+void FirstPersonController::TurnBy(engine::Vec2 delta, float dt) {
+    GetNode().Rotate(engine::kUp, delta.x * RotationSpeed * dt, engine::Space::Self);
+    _cameraTargetPitch -= RotationSpeedY * delta.y * dt;
+    _cameraTargetPitch = ClampAngle(_cameraTargetPitch, BottomClamp, TopClamp);
+    ApplyPitch();
+}
+
+void FirstPersonController::CameraRotaionWithMouse(float dt) {
+    auto* inputSystem = GetWorld().GetSystem<engine::Input>();
+    const engine::Touch* mouse = inputSystem ? inputSystem->FindTouch(engine::kMouseFinger) : nullptr;
+    if (!mouse) {
+        isLookAt = false;
+        return;
+    }
+    if (mouse->phase == engine::TouchPhase::Began && !IsPointerOverUIObject(mouse->position)) {
+        isLookAt = true;
+        StartPos = engine::Vec3(mouse->position, 0);
+    }
+    if (!isLookAt) return;
+    engine::Vec2 delta = mouse->position - engine::Vec2(StartPos);
+    if (glm::length(delta) > 0.01f) TurnBy(delta, dt);
+    StartPos = engine::Vec3(mouse->position, 0);
+    if (mouse->Finished()) isLookAt = false;
+}
+
+bool FirstPersonController::IsCurrentDeviceMouse() const {
+    auto* inputSystem = GetWorld().GetSystem<engine::Input>();
+    return inputSystem && inputSystem->HasMousePosition();
 }
 
 void FirstPersonController::ApplyPitch() {
@@ -210,10 +232,10 @@ void FirstPersonController::CameraRotationToTargetPoint(engine::Vec3 point, floa
         engine::Quat pivotGoal = engine::FromEuler({goalPitch, 0, 0});
         pivot->SetLocalRotation(glm::slerp(pivot->LocalRotation(), pivotGoal, t));
         _cameraTargetPitch = ClampAngle(SignedPitch(pivot->LocalRotation()), BottomClamp, TopClamp);
-        pivotDone = AngleDegrees(pivot->LocalRotation(), pivotGoal) <= 0.02f;
+        pivotDone = engine::AngleBetween(pivot->LocalRotation(), pivotGoal) <= 0.02f;
     }
     _aimElapsed += dt;
-    bool bodyDone = AngleDegrees(body.Rotation(), bodyGoal) <= 0.01f;
+    bool bodyDone = engine::AngleBetween(body.Rotation(), bodyGoal) <= 0.01f;
     if ((bodyDone && pivotDone) || _aimElapsed >= kAimGiveUpSeconds) IsCamRotateTutorial = false;
 }
 

@@ -1,5 +1,7 @@
 // Walks the player's body with a character controller and turns the view with a finger dragged on free screen
-// space (or the mouse). During a guided step it can swing the view by itself toward a point.
+// space (or the mouse). During a guided step it can swing the view by itself toward a point; that swing always
+// ends (within 4 s, even for a moving, unreachable or destroyed point), and the finger that owns the look is let
+// go however it leaves (lifted, cancelled, or gone unseen while the look was not running).
 #pragma once
 
 #include <cstdint>
@@ -60,6 +62,11 @@ public:
     void ON_FINISH_TUT() { IsCamRotateTutorial = false; }
     bool IsPointerOverUIObject(engine::Vec2 screenPoint) const;
     static float ClampAngle(float angle, float min, float max);
+    // The same look driven by a mouse drag alone; the touch look already serves the mouse as a finger, so
+    // nothing calls it.
+    void CameraRotaionWithMouse(float dt);
+    // Whether a mouse is in use.
+    bool IsCurrentDeviceMouse() const;
     engine::CharacterController* Controller() const { return _controller.Get(); }
     float CameraPitch() const { return _cameraTargetPitch; }
 
@@ -78,6 +85,8 @@ private:
     void TouchLook(float dt);
     void CameraRotationToTargetPoint(engine::Vec3 point, float dt);
     void ApplyPitch();
+    // Turns the body and pitches the pivot by a drag of `delta` pixels.
+    void TurnBy(engine::Vec2 delta, float dt);
     engine::Task AimAfterDelay(bool stateActive, engine::Weak<engine::Node> target);
 
     float _cameraTargetPitch = 0;
@@ -93,6 +102,7 @@ private:
     bool _hasTouchTarget = false;
     TouchItem touchTarget;
     engine::Vec2 StartPosTouch{0};
+    engine::Vec3 StartPos{0};  // mouse look only
     bool isLookAt = false;
     engine::Weak<engine::Node> worldTargetTutPoint;
 };

@@ -40,8 +40,10 @@ Vec3 ToEuler(const Quat& q) {
 }
 
 float AngleBetween(const Quat& a, const Quat& b) {
-    float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.f);
-    return d > 1.f - 1e-6f ? 0.f : glm::degrees(2.f * std::acos(d));
+    // From the relative rotation's vector part: exact for small angles, where acos of the dot is not.
+    Quat r = glm::inverse(glm::normalize(a)) * glm::normalize(b);
+    float s = glm::length(Vec3(r.x, r.y, r.z));
+    return glm::degrees(2.f * std::atan2(s, std::abs(r.w)));
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,12 +33,6 @@ void Renderer::SetQuality(Quality quality) {
     if (quality == _quality) return;
     _quality = quality;
     _settings = QualitySettings::For(quality);
-    if (const char* e = std::getenv("QV_EXP")) {  // EXPERIMENT
-        int a, b, c, d, f;
-        if (std::sscanf(e, "%d,%d,%d,%d,%d", &a, &b, &c, &d, &f) == 5 && int(quality) == std::atoi(std::getenv("QV_ONLY") ? std::getenv("QV_ONLY") : "2")) {
-            _settings.msaaSamples = a; _settings.occlusionSamples = b; _settings.shadowTaps = c; _settings.maxLamps = d; _settings.shadowMapSize = f;
-        }
-    }
     if (_gpu) _gpu->shadow.Forget();
 }
 
@@ -101,6 +96,14 @@ void Renderer::DrawFrame() {
     const double now = _world.System<Engine>().GetTime().time;
     Gpu& g = GetGpu();
     _stats = RenderStats{.shadowRenders = _stats.shadowRenders};
+    { Quality quality = _quality;
+    if (const char* e = std::getenv("QV_EXP")) {  // EXPERIMENT
+        int a, b, c, d, f;
+        if (std::sscanf(e, "%d,%d,%d,%d,%d", &a, &b, &c, &d, &f) == 5 && int(quality) == std::atoi(std::getenv("QV_ONLY") ? std::getenv("QV_ONLY") : "2")) {
+            _settings.msaaSamples = a; _settings.occlusionSamples = b; _settings.shadowTaps = c; _settings.maxLamps = d; _settings.shadowMapSize = f;
+        }
+    }
+    }
 
     std::vector<Camera*> cameras = _world.Registry<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -136,7 +139,9 @@ void Renderer::DrawFrame() {
         FrameLights lights =
             PickLights(_world.Registry<Light>(), Frustum(view.viewProjection), view.eye, _settings.maxLamps);
         const auto& renderers = _world.Registry<MeshRenderer>();
+        auto t0 = std::chrono::steady_clock::now();
         BuildDrawList(renderers, view, g.list);
+        auto t1 = std::chrono::steady_clock::now();
         const gpu::ShadowMap* shadow = nullptr;
         if (_settings.shadowMapSize > 0 && lights.sun && lights.sun->shadows && lights.sunToward.y > 0.02f) {
             if (g.shadow.Update(g.device, renderers, lights.sunToward, view.eye, _settings.shadowMapSize,
@@ -152,6 +157,7 @@ void Renderer::DrawFrame() {
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
         g.device.mainInstances.Upload(g.list.instances.data(), g.list.instances.size() * sizeof(gpu::Instance));
+        auto t2 = std::chrono::steady_clock::now();
         gpu::LitView lit{&view, &lights, &environment, shadow, _settings.shadowTaps};
         gpu::Program* program = &gpu::BeginLit(g.device, lit);
         _stats.drawCalls += gpu::DrawBatches(g.device, *program, g.list.opaque, g.device.mainInstances.Id(), false);
@@ -172,6 +178,8 @@ void Renderer::DrawFrame() {
         }
         gpu::DrawTrails(g.device, _world.Registry<TrailRenderer>(), view, now);
         gpu::DrawSprites(g.device, _world.Registry<SpriteRenderer>(), view);
+        auto t3 = std::chrono::steady_clock::now();
+        if (std::getenv("QV_SPLIT")) fprintf(stderr, "list %.2f shadowetc %.2f draws %.2f\n", std::chrono::duration<double, std::milli>(t1 - t0).count(), std::chrono::duration<double, std::milli>(t2 - t1).count(), std::chrono::duration<double, std::milli>(t3 - t2).count());
         ++_stats.cameras;
         _stats.visible += g.list.visible;
         _stats.culled += g.list.culled;

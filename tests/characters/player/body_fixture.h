@@ -7,11 +7,11 @@
 
 namespace play {
 
-using Game::Level::Player::FirstPersonController;
 using engine::Vec2;
 using engine::Vec3;
+using Game::Level::Player::FirstPersonController;
 
-constexpr Vec2 kFree{900, 400};   // open screen, away from the joystick
+constexpr Vec2 kFree{900, 400};  // open screen, away from the joystick
 constexpr Vec2 kFree2{1000, 560};
 
 inline float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }

@@ -183,3 +183,15 @@ TEST_F(SceneTest, ExceptionInCallbackIsLoggedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+TEST(MathTest, AnglesAndEulerRoundTrip) {
+    using namespace engine;
+    EXPECT_NEAR(AngleBetween(Quat(1, 0, 0, 0), FromEuler({0, 0.1f, 0})), 0.1f, 1e-3f);  // small angles too
+    EXPECT_NEAR(AngleBetween(FromEuler({0, 10, 0}), FromEuler({0, 100, 0})), 90.f, 1e-3f);
+    for (Vec3 e : {Vec3(30, 45, 0), Vec3(350, 10, 20), Vec3(0, 270, 5)}) {
+        Vec3 back = ToEuler(FromEuler(e));
+        EXPECT_NEAR(AngleBetween(FromEuler(back), FromEuler(e)), 0.f, 1e-2f) << e.x << " " << e.y << " " << e.z;
+    }
+}
+}  // namespace

@@ -7,8 +7,8 @@
 namespace {
 
 using namespace Game::UI;
-using play::WidgetTest;
 using engine::Vec2;
+using play::WidgetTest;
 
 constexpr Vec2 kNowhere{1000, 530};  // screen pixels over no widget
 

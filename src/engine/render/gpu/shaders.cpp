@@ -89,6 +89,9 @@ vec3 Shoulder(vec3 c) {
 }
 void main() {
     vec4 albedo = uBaseColor * vColor * texture(uTexture, vUv);
+#ifdef QV_SIMPLE
+    fragColor = albedo; return;
+#endif
     vec3 n = normalize(vNormal);
     vec3 light = mix(uGroundTint, uSkyTint, n.y * 0.5 + 0.5);
     float facing = dot(n, uSunToward);
