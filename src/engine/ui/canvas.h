@@ -51,7 +51,9 @@ public:
     int EffectiveSortingOrder() const;
 
     // ---- canvas units and the screen (for a nested canvas, those of its root)
-    // Canvas units of the root canvas to world space (a screen canvas: its plane of screen pixels at z 0).
+    // Canvas units of the root canvas, from its lower-left corner, to world space (a screen canvas: to screen
+    // pixels at z 0). Nodes under a screen canvas are not placed in that frame: their positions are canvas units
+    // around the root canvas's pivot, as layout writes them; go through RectTransform::ScreenRect for pixels.
     Mat4 CanvasToWorld() const;
     // Screen pixels of a point in canvas units (x, y; z the distance in front of the camera for a world canvas).
     Vec3 CanvasToScreen(Vec3 canvasPoint) const;
