@@ -17,6 +17,7 @@
 #include "engine/render/gpu/renderer_gpu.h"
 #include "engine/render/gpu/world_pass.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/sprite_renderer.h"
@@ -159,8 +160,18 @@ void Renderer::DrawFrame() {
         g.device.mainInstances.Upload(g.list.instances.data(), g.list.instances.size() * sizeof(gpu::Instance));
         auto t2 = std::chrono::steady_clock::now();
         gpu::LitView lit{&view, &lights, &environment, shadow, _settings.shadowTaps};
+        if (std::getenv("QV_PRE")) {
+            gpu::Program& d = g.device.Depth();
+            d.Use();
+            d.Set("uViewProjection", view.viewProjection);
+            glColorMask(0, 0, 0, 0);
+            for (const Batch& b : g.list.opaque) { b.mesh->Bind(g.device.mainInstances.Id(), b.first * sizeof(gpu::Instance)); b.mesh->DrawInstanced(int(b.count)); }
+            glColorMask(1, 1, 1, 1);
+            glDepthFunc(GL_LEQUAL);
+        }
         gpu::Program* program = &gpu::BeginLit(g.device, lit);
         _stats.drawCalls += gpu::DrawBatches(g.device, *program, g.list.opaque, g.device.mainInstances.Id(), false);
+        if (std::getenv("QV_FLUSH")) glFlush();
         if (!std::getenv("QV_NOBLOB")) gpu::DrawContactShadows(g.device, g.list.contactShadows, view);
         if (occlusion && camera.clear != Camera::Clear::DepthOnly) {
             if (draw.samples > 1) {  // the occlusion reads depth: continue single-sampled from here
