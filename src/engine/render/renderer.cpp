@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -17,7 +14,6 @@
 #include "engine/render/gpu/renderer_gpu.h"
 #include "engine/render/gpu/world_pass.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/sprite_renderer.h"
@@ -97,14 +93,6 @@ void Renderer::DrawFrame() {
     const double now = _world.System<Engine>().GetTime().time;
     Gpu& g = GetGpu();
     _stats = RenderStats{.shadowRenders = _stats.shadowRenders};
-    { Quality quality = _quality;
-    if (const char* e = std::getenv("QV_EXP")) {  // EXPERIMENT
-        int a, b, c, d, f;
-        if (std::sscanf(e, "%d,%d,%d,%d,%d", &a, &b, &c, &d, &f) == 5 && int(quality) == std::atoi(std::getenv("QV_ONLY") ? std::getenv("QV_ONLY") : "2")) {
-            _settings.msaaSamples = a; _settings.occlusionSamples = b; _settings.shadowTaps = c; _settings.maxLamps = d; _settings.shadowMapSize = f;
-        }
-    }
-    }
 
     std::vector<Camera*> cameras = _world.Registry<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -140,9 +128,7 @@ void Renderer::DrawFrame() {
         FrameLights lights =
             PickLights(_world.Registry<Light>(), Frustum(view.viewProjection), view.eye, _settings.maxLamps);
         const auto& renderers = _world.Registry<MeshRenderer>();
-        auto t0 = std::chrono::steady_clock::now();
         BuildDrawList(renderers, view, g.list);
-        auto t1 = std::chrono::steady_clock::now();
         const gpu::ShadowMap* shadow = nullptr;
         if (_settings.shadowMapSize > 0 && lights.sun && lights.sun->shadows && lights.sunToward.y > 0.02f) {
             if (g.shadow.Update(g.device, renderers, lights.sunToward, view.eye, _settings.shadowMapSize,
@@ -158,21 +144,10 @@ void Renderer::DrawFrame() {
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
         g.device.mainInstances.Upload(g.list.instances.data(), g.list.instances.size() * sizeof(gpu::Instance));
-        auto t2 = std::chrono::steady_clock::now();
         gpu::LitView lit{&view, &lights, &environment, shadow, _settings.shadowTaps};
-        if (std::getenv("QV_PRE")) {
-            gpu::Program& d = g.device.Depth();
-            d.Use();
-            d.Set("uViewProjection", view.viewProjection);
-            glColorMask(0, 0, 0, 0);
-            for (const Batch& b : g.list.opaque) { b.mesh->Bind(g.device.mainInstances.Id(), b.first * sizeof(gpu::Instance)); b.mesh->DrawInstanced(int(b.count)); }
-            glColorMask(1, 1, 1, 1);
-            glDepthFunc(GL_LEQUAL);
-        }
         gpu::Program* program = &gpu::BeginLit(g.device, lit);
         _stats.drawCalls += gpu::DrawBatches(g.device, *program, g.list.opaque, g.device.mainInstances.Id(), false);
-        if (std::getenv("QV_FLUSH")) glFlush();
-        if (!std::getenv("QV_NOBLOB")) gpu::DrawContactShadows(g.device, g.list.contactShadows, view);
+        gpu::DrawContactShadows(g.device, g.list.contactShadows, view);
         if (occlusion && camera.clear != Camera::Clear::DepthOnly) {
             if (draw.samples > 1) {  // the occlusion reads depth: continue single-sampled from here
                 g.device.resolved.Ensure(size, 1, true);
@@ -189,8 +164,6 @@ void Renderer::DrawFrame() {
         }
         gpu::DrawTrails(g.device, _world.Registry<TrailRenderer>(), view, now);
         gpu::DrawSprites(g.device, _world.Registry<SpriteRenderer>(), view);
-        auto t3 = std::chrono::steady_clock::now();
-        if (std::getenv("QV_SPLIT")) fprintf(stderr, "list %.2f shadowetc %.2f draws %.2f\n", std::chrono::duration<double, std::milli>(t1 - t0).count(), std::chrono::duration<double, std::milli>(t2 - t1).count(), std::chrono::duration<double, std::milli>(t3 - t2).count());
         ++_stats.cameras;
         _stats.visible += g.list.visible;
         _stats.culled += g.list.culled;

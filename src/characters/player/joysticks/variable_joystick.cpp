@@ -37,37 +37,19 @@ void VariableJoystick::OnPointerUp(engine::PointerEventData& event) {
     Joystick2::OnPointerUp(event);
 }
 
-void FloatingJoystick::Start() {
+void PopUpJoystick::Start() {
     Joystick2::Start();
     ShowBackground(false);
 }
 
-void FloatingJoystick::OnPointerDown(engine::PointerEventData& event) {
+void PopUpJoystick::OnPointerDown(engine::PointerEventData& event) {
     PointIdCurrent = event.pointerId;
     PlaceBackground(ScreenPointToAnchoredPosition(event.position));
     ShowBackground(true);
     Joystick2::OnPointerDown(event);
 }
 
-void FloatingJoystick::OnPointerUp(engine::PointerEventData& event) {
-    ShowBackground(false);
-    Joystick2::OnPointerUp(event);
-}
-
-void DynamicJoystick::Start() {
-    SetMoveThreshold(moveThreshold);
-    Joystick2::Start();
-    ShowBackground(false);
-}
-
-void DynamicJoystick::OnPointerDown(engine::PointerEventData& event) {
-    PointIdCurrent = event.pointerId;
-    PlaceBackground(ScreenPointToAnchoredPosition(event.position));
-    ShowBackground(true);
-    Joystick2::OnPointerDown(event);
-}
-
-void DynamicJoystick::OnPointerUp(engine::PointerEventData& event) {
+void PopUpJoystick::OnPointerUp(engine::PointerEventData& event) {
     ShowBackground(false);
     Joystick2::OnPointerUp(event);
 }

@@ -27,8 +27,9 @@ private:
     float moveThreshold = 1;
 };
 
-// Shown where the finger lands, hidden when it lifts.
-class FloatingJoystick final : public engine::ComponentOf<FloatingJoystick, Joystick2> {
+// The two joysticks that show only while pressed: the ring appears where the finger lands and hides when it
+// lifts. They differ in name only (and the dynamic one's unread move threshold).
+class PopUpJoystick : public Joystick2 {
 public:
     void OnPointerDown(engine::PointerEventData& event) override;
     void OnPointerUp(engine::PointerEventData& event) override;
@@ -37,15 +38,18 @@ protected:
     void Start() override;
 };
 
-class DynamicJoystick final : public engine::ComponentOf<DynamicJoystick, Joystick2> {
+class FloatingJoystick final : public engine::ComponentOf<FloatingJoystick, PopUpJoystick> {};
+
+class DynamicJoystick final : public engine::ComponentOf<DynamicJoystick, PopUpJoystick> {
 public:
     float MoveThreshold() const { return moveThreshold; }
     void SetMoveThreshold(float value) { moveThreshold = std::abs(value); }
-    void OnPointerDown(engine::PointerEventData& event) override;
-    void OnPointerUp(engine::PointerEventData& event) override;
 
 protected:
-    void Start() override;
+    void Start() override {
+        SetMoveThreshold(moveThreshold);
+        PopUpJoystick::Start();
+    }
 
 private:
     float moveThreshold = 1;

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <string>
-#include <cstdlib>
 
 #include "engine/render/gpu/shaders.h"
 #include "engine/render/lighting.h"
@@ -66,7 +65,7 @@ Program& Device::Get(int key, const char* vs, const char* fs, const std::string&
 
 Program& Device::Lit(int taps) {
     std::string defines =
-        "#define MAX_LIGHTS " + std::to_string(kMaxLamps) + "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n" + (std::getenv("QV_SIMPLE") ? "#define QV_SIMPLE 1\n" : "");
+        "#define MAX_LIGHTS " + std::to_string(kMaxLamps) + "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n";
     return Get(100 + taps, shaders::kLitVertex, shaders::kLitFragment, defines);
 }
 Program& Device::Depth() { return Get(1, shaders::kDepthVertex, shaders::kDepthFragment, ""); }

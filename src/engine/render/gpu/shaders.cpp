@@ -89,9 +89,6 @@ vec3 Shoulder(vec3 c) {
 }
 void main() {
     vec4 albedo = uBaseColor * vColor * texture(uTexture, vUv);
-#ifdef QV_SIMPLE
-    fragColor = albedo; return;
-#endif
     vec3 n = normalize(vNormal);
     vec3 light = mix(uGroundTint, uSkyTint, n.y * 0.5 + 0.5);
     float facing = dot(n, uSunToward);
@@ -118,9 +115,9 @@ void main() {
     }
     vec3 v = normalize(uEye - vWorld);
     vec3 h = normalize(uSunToward + v);
-    float highlight = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness * 0.45 * shadow;
+    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness * 0.45 * shadow;
     // Emission stays as given: a sign lit in pure red reads pure red.
-    vec3 color = Shoulder(albedo.rgb * light + uSunColor * highlight) + uEmission;
+    vec3 color = Shoulder(albedo.rgb * light + uSunColor * spec) + uEmission;
     fragColor = vec4(min(color, 1.0), albedo.a);
 }
 )";

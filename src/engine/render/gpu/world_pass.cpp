@@ -1,7 +1,6 @@
 #include "engine/render/gpu/world_pass.h"
 
 #include <GLES3/gl3.h>
-#include <cstdlib>
 
 #include "engine/render/gpu/device.h"
 #include "engine/render/gpu/shadow_map.h"
@@ -65,7 +64,6 @@ int DrawBatches(Device& device, Program& p, const std::vector<Batch>& batches, u
         b.mesh->Bind(instanceBuffer, b.first * sizeof(Instance));
         b.mesh->DrawInstanced(int(b.count));
         ++calls;
-        if (std::getenv("QV_FLUSH2") && calls % std::atoi(std::getenv("QV_FLUSH2")) == 0) glFlush();
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
