@@ -5,7 +5,6 @@
 #include <SDL2/SDL.h>
 #include <fmt/core.h>
 
-#include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -23,14 +22,8 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720, kFrames = 60;
 
-double CpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
 struct Measure {
     double ms = 0;
-    double cpu = 0;
     engine::RenderStats stats;
 };
 
@@ -64,31 +57,23 @@ int main(int argc, char** argv) {
         bench::Shop shop = bench::BuildShop(world.CreateScene("shop", 0));
         auto& clock = static_cast<engine::SimulatedClock&>(engine.GetClock());
 
-        const char* only = std::getenv("QV_ONLY");  // EXPERIMENT
         auto run = [&](engine::Quality quality, bool moving) {
-            if (only && std::atoi(only) != int(quality)) return Measure{0, 0, {}};
-            if (std::getenv("QV_MOVING") && !moving) return Measure{0, 0, {}};
             renderer.SetQuality(quality);
-            std::vector<double> ms, cpu;
+            std::vector<double> ms;
             for (int i = 0; i < kFrames + 5; ++i) {
-                if (moving && !std::getenv("QV_NOMOVE"))
+                if (moving)
                     shop.mover->GetNode().SetPosition(shop.mover->GetNode().Position() +
                                                       engine::Vec3(i % 2 ? 0.01f : -0.01f, 0, 0));
                 clock.Advance(1.0 / 60);
                 auto start = std::chrono::steady_clock::now();
-                double c0 = CpuMs();
                 engine.Frame();
-                auto mid = std::chrono::steady_clock::now();
                 glFinish();
-                if (i >= 5 && std::getenv("QV_SPLIT")) fmt::print(stderr, "{} cpu {:.2f} total {:.2f}\n", moving, std::chrono::duration<double, std::milli>(mid - start).count(), std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-                if (i >= 5) cpu.push_back(CpuMs() - c0);
                 if (i >= 5)  // the first frames upload meshes and compile shaders
                     ms.push_back(
                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             }
             std::sort(ms.begin(), ms.end());
-            std::sort(cpu.begin(), cpu.end());
-            return Measure{ms[ms.size() / 2], cpu[cpu.size() / 2], renderer.Stats()};
+            return Measure{ms[ms.size() / 2], renderer.Stats()};
         };
         Measure low = run(engine::Quality::Low, false);
         if (argc > 1) renderer.CaptureScreenshot(std::string(argv[1]) + "-low.png"), run(engine::Quality::Low, false);
@@ -105,10 +90,10 @@ int main(int argc, char** argv) {
         }
         fmt::print(R"({{"draw_low":{:.2f},"draw_medium":{:.2f},"draw_high":{:.2f},"draw_medium_moving":{:.2f},)"
                    R"("draw_high_moving":{:.2f},"triangles_medium":{},"draw_calls_medium":{},"visible_medium":{},)"
-                   R"("culled_medium":{},"cpu_low":{:.1f},"cpu_medium":{:.1f},"cpu_high":{:.1f},"cpu_medium_moving":{:.1f},"cpu_high_moving":{:.1f}}})"
+                   R"("culled_medium":{}}})"
                    "\n",
                    low.ms, medium.ms, high.ms, mediumMoving.ms, highMoving.ms, medium.stats.triangles,
-                   medium.stats.drawCalls, medium.stats.visible, medium.stats.culled, low.cpu, medium.cpu, high.cpu, mediumMoving.cpu, highMoving.cpu);
+                   medium.stats.drawCalls, medium.stats.visible, medium.stats.culled);
     }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtx/norm.hpp>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -17,21 +19,33 @@ struct Item {
     const MeshRenderer* renderer;
     float distance;
     bool receive;
+    int band = 0;
 };
 
 bool SameGroup(const Item& a, const Item& b) {
-    return a.mesh == b.mesh && a.material == b.material && a.receive == b.receive;
+    return a.band == b.band && a.mesh == b.mesh && a.material == b.material && a.receive == b.receive;
 }
+
+// Opaque batches are split by distance, in bands each a fixed share deeper than the one before, and drawn
+// nearest band first: most hidden pixels then fail the depth test before they are shaded, for a few more
+// draw calls. (A depth pre-pass would find every hidden pixel but draw every triangle twice.)
+constexpr float kFirstBand = 1.5f;       // metres
+constexpr float kLogGrowth = 0.405465f;  // ln 1.5: each band half again as deep as the one before
+int BandOf(float distance) { return distance < kFirstBand ? 0 : 1 + int(std::log(distance / kFirstBand) / kLogGrowth); }
 
 void Emit(const std::vector<Item>& items, std::vector<Batch>& batches, DrawList& out, bool farthest) {
     for (std::size_t i = 0; i < items.size();) {
         std::size_t j = i;
         Batch b{items[i].mesh, items[i].material, items[i].receive, out.instances.size(), 0, items[i].distance};
+        float scale2 = 0;
         for (; j < items.size() && SameGroup(items[i], items[j]); ++j) {
-            out.instances.push_back(gpu::ToInstance(items[j].renderer->GetNode().LocalToWorld()));
+            const Mat4& m = items[j].renderer->GetNode().LocalToWorld();
+            scale2 = std::max({scale2, glm::length2(Vec3(m[0])), glm::length2(Vec3(m[1])), glm::length2(Vec3(m[2]))});
+            out.instances.push_back(gpu::ToInstance(m));
             b.distance = farthest ? std::max(b.distance, items[j].distance) : std::min(b.distance, items[j].distance);
         }
         b.count = j - i;
+        b.edge = b.mesh->LongestEdge() * std::sqrt(scale2);
         out.triangles += b.mesh->TriangleCount() * b.count;
         batches.push_back(b);
         i = j;
@@ -81,9 +95,13 @@ void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup&
         if (view.contactShadow > 0 && distance < view.contactDistance && r->castShadows && !m->transparent &&
             r->Stands(view.frame))
             AddContactShadow(b, view.contactShadow, out);
-        (m->transparent ? transparent : opaque).push_back({mesh, m, r, distance, r->receiveShadows});
+        if (m->transparent)
+            transparent.push_back({mesh, m, r, distance, r->receiveShadows});
+        else
+            opaque.push_back({mesh, m, r, distance, r->receiveShadows, BandOf(distance)});
     }
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.band != b.band) return a.band < b.band;
         if (a.material != b.material) return a.material < b.material;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         return a.receive < b.receive;
@@ -96,12 +114,11 @@ void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup&
     Emit(transparent, out.transparent, out, true);
 }
 
-void BuildShadowList(const std::vector<MeshRenderer*>& renderers, const Mat4& lightViewProjection, DrawList& out) {
+void BuildShadowList(const std::vector<const MeshRenderer*>& casters, const Mat4& lightViewProjection, DrawList& out) {
     out.Clear();
     Frustum frustum(lightViewProjection);
     std::vector<Item> items;
-    for (const MeshRenderer* r : renderers) {
-        if (!r->castShadows || !r->GetMesh() || !r->SharedMaterial() || r->SharedMaterial()->transparent) continue;
+    for (const MeshRenderer* r : casters) {
         if (!frustum.Intersects(r->WorldBounds())) continue;
         // The simplest stand-in: shadows are soft and seen from afar, and redrawing them costs its triangles.
         Mesh* mesh = r->SimplestMesh();

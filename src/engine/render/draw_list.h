@@ -1,7 +1,8 @@
 // Engine-private: what one camera draws this frame, worked out on the CPU. Renderers outside the view or the
 // camera's culling mask are dropped; the rest are grouped by mesh and material into instanced batches.
-// Opaque batches come nearest first (the depth test then skips hidden pixels); transparent renderers come
-// farthest first, neighbours with the same mesh and material merged.
+// Opaque batches are also split by distance band and come nearest first, so the depth test skips most
+// hidden pixels before they are shaded; transparent renderers come farthest first, neighbours with the same
+// mesh and material merged.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,7 @@ struct Batch {
     std::size_t first = 0;  // index into DrawList::instances
     std::size_t count = 0;
     float distance = 0;  // nearest (opaque) or farthest (transparent) member, metres
+    float edge = 0;      // metres: the mesh's longest edge as the largest member is scaled in the world
 };
 
 struct DrawList {
@@ -55,7 +57,8 @@ inline bool InMask(unsigned mask, int layer) { return layer >= 0 && layer < 32 &
 // Builds `out` from enabled, active renderers (the world's registry).
 void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup& view, DrawList& out);
 
-// Renderers that cast into a shadow map of the given light view-projection, as batches of one group.
-void BuildShadowList(const std::vector<MeshRenderer*>& renderers, const Mat4& lightViewProjection, DrawList& out);
+// The casters (opaque, shadow-casting renderers) inside a shadow map of the given light view-projection, as
+// batches of their simplest meshes.
+void BuildShadowList(const std::vector<const MeshRenderer*>& casters, const Mat4& lightViewProjection, DrawList& out);
 
 }  // namespace engine

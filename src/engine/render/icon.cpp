@@ -82,9 +82,9 @@ std::shared_ptr<Texture> Renderer::RenderIcon(const Node& root, IVec2 size, cons
         glEnable(GL_CULL_FACE);
         g.device.mainInstances.Upload(g.list.instances.data(), g.list.instances.size() * sizeof(gpu::Instance));
         gpu::LitView lit{&view, &lights, &studio, nullptr, 0};
-        gpu::Program& program = gpu::BeginLit(g.device, lit);
-        gpu::DrawBatches(g.device, program, g.list.opaque, g.device.mainInstances.Id(), false);
-        gpu::DrawBatches(g.device, program, g.list.transparent, g.device.mainInstances.Id(), true);
+        gpu::LitPrograms programs = gpu::BeginLit(g.device, lit);
+        gpu::DrawBatches(g.device, programs, g.list.opaque, g.device.mainInstances.Id(), false);
+        gpu::DrawBatches(g.device, programs, g.list.transparent, g.device.mainInstances.Id(), true);
     }
     // Resolve into the icon's texture.
     GLuint out = 0;

@@ -41,6 +41,7 @@ FrameLights PickLights(const std::vector<Light*>& lights, const Frustum& view, V
         float cosine =
             l.type == Light::Type::Spot ? std::cos(glm::radians(std::clamp(l.spotAngle, 1.f, 179.f) * 0.5f)) : -2.f;
         out.spot[std::size_t(i)] = Vec4(glm::normalize(l.GetNode().Forward()), cosine);
+        out.spots = out.spots || l.type == Light::Type::Spot;
     }
     return out;
 }

@@ -29,6 +29,7 @@ struct FrameLights {
     Vec3 sunToward{0, 1, 0};  // unit, from surfaces toward the sun
     Vec3 sunColor{0};         // colour times intensity
     int lampCount = 0;
+    bool spots = false;                      // some lamp used is a spot
     std::array<Vec4, kMaxLamps> position{};  // xyz, 1 / range^2
     std::array<Vec4, kMaxLamps> color{};     // rgb * intensity
     std::array<Vec4, kMaxLamps> spot{};      // direction, cosine of the half cone, or -2 for a point light

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtx/norm.hpp>
 #include <stdexcept>
 
 #include "engine/render/gpu/layout.h"
@@ -42,11 +45,20 @@ void Mesh::Normalise() {
     _wideIndices = n > 65535;
     if (n == 0) {
         _bounds = {};
+        _longestEdge = 0;
         return;
     }
     Vec3 lo = _data.positions[0], hi = lo;
     for (Vec3 p : _data.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
     _bounds = Bounds::FromMinMax(lo, hi);
+    float longest = 0;
+    const auto& p = _data.positions;
+    const auto& t = _data.indices;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        longest = std::max({longest, glm::distance2(p[t[i]], p[t[i + 1]]), glm::distance2(p[t[i + 1]], p[t[i + 2]]),
+                            glm::distance2(p[t[i + 2]], p[t[i]])});
+    }
+    _longestEdge = std::sqrt(longest);
 }
 
 void Mesh::Release() {

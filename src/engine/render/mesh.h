@@ -43,6 +43,9 @@ public:
     const Bounds& GetBounds() const { return _bounds; }
     std::size_t TriangleCount() const { return _data.TriangleCount(); }
     std::size_t VertexCount() const { return _data.positions.size(); }
+    // Metres, in the mesh's own space: how coarse it is. Light that changes slowly over that length (a lamp
+    // metres away) can be worked out per vertex without showing it.
+    float LongestEdge() const { return _longestEdge; }
 
     // ---- drawing (needs a current GL context)
     // Uploads when the data changed since the last upload, then binds the vertex array with the per-instance
@@ -58,6 +61,7 @@ private:
     std::string _name;
     MeshData _data;
     Bounds _bounds;
+    float _longestEdge = 0;
     bool _dirty = true;
     bool _wideIndices = false;
     unsigned _vao = 0, _vbo = 0, _ibo = 0;

@@ -92,7 +92,7 @@ void Renderer::DrawFrame() {
     const std::int64_t frame = _world.System<Engine>().GetTime().frameCount;
     const double now = _world.System<Engine>().GetTime().time;
     Gpu& g = GetGpu();
-    _stats = RenderStats{.shadowRenders = _stats.shadowRenders};
+    _stats = RenderStats{.shadowRenders = _stats.shadowRenders, .shadowRestingRenders = _stats.shadowRestingRenders};
 
     std::vector<Camera*> cameras = _world.Registry<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -107,8 +107,8 @@ void Renderer::DrawFrame() {
     const bool occlusion = _settings.occlusionSamples > 0;
     gpu::Surface window{0, full};
     gpu::Surface draw = window;
-    if (size != full || _settings.msaaSamples > 1 || occlusion) {
-        if (!g.device.scene.Ensure(size, _settings.msaaSamples, true)) g.device.scene.Ensure(size, 1, true);
+    if (size != full || _settings.smoothEdges || occlusion) {
+        g.device.scene.Ensure(size, 1, true);
         draw = g.device.scene.AsSurface();
         _stats.offscreen = true;
     }
@@ -131,9 +131,10 @@ void Renderer::DrawFrame() {
         BuildDrawList(renderers, view, g.list);
         const gpu::ShadowMap* shadow = nullptr;
         if (_settings.shadowMapSize > 0 && lights.sun && lights.sun->shadows && lights.sunToward.y > 0.02f) {
-            if (g.shadow.Update(g.device, renderers, lights.sunToward, view.eye, _settings.shadowMapSize,
-                                _settings.shadowDistance))
-                ++_stats.shadowRenders;
+            gpu::ShadowMap::Redrawn redrawn = g.shadow.Update(g.device, renderers, lights.sunToward, view.eye,
+                                                              _settings.shadowMapSize, _settings.shadowDistance, frame);
+            _stats.shadowRenders += redrawn.any;
+            _stats.shadowRestingRenders += redrawn.resting;
             shadow = &g.shadow;
         }
         draw.Bind();
@@ -144,23 +145,17 @@ void Renderer::DrawFrame() {
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
         g.device.mainInstances.Upload(g.list.instances.data(), g.list.instances.size() * sizeof(gpu::Instance));
-        gpu::LitView lit{&view, &lights, &environment, shadow, _settings.shadowTaps};
-        gpu::Program* program = &gpu::BeginLit(g.device, lit);
-        _stats.drawCalls += gpu::DrawBatches(g.device, *program, g.list.opaque, g.device.mainInstances.Id(), false);
+        gpu::LitView lit{&view, &lights, &environment, shadow, _settings.shadowTaps, _settings.vertexLampEdge};
+        gpu::LitPrograms programs = gpu::BeginLit(g.device, lit);
+        _stats.drawCalls += gpu::DrawBatches(g.device, programs, g.list.opaque, g.device.mainInstances.Id(), false);
         gpu::DrawContactShadows(g.device, g.list.contactShadows, view);
-        if (occlusion && camera.clear != Camera::Clear::DepthOnly) {
-            if (draw.samples > 1) {  // the occlusion reads depth: continue single-sampled from here
-                g.device.resolved.Ensure(size, 1, true);
-                gpu::Blit(draw.fbo, size, g.device.resolved.Fbo(), size, true, false);
-                draw = g.device.resolved.AsSurface();
-            }
+        if (occlusion && camera.clear != Camera::Clear::DepthOnly)
             gpu::ApplyOcclusion(g.device, draw, view, _settings.occlusionSamples);
-        }
         if (camera.clear == Camera::Clear::Sky) gpu::DrawSky(g.device, view, environment, lights);
         if (!g.list.transparent.empty()) {
-            program = &gpu::BeginLit(g.device, lit);
+            programs = gpu::BeginLit(g.device, lit);
             _stats.drawCalls +=
-                gpu::DrawBatches(g.device, *program, g.list.transparent, g.device.mainInstances.Id(), true);
+                gpu::DrawBatches(g.device, programs, g.list.transparent, g.device.mainInstances.Id(), true);
         }
         gpu::DrawTrails(g.device, _world.Registry<TrailRenderer>(), view, now);
         gpu::DrawSprites(g.device, _world.Registry<SpriteRenderer>(), view);
@@ -175,12 +170,10 @@ void Renderer::DrawFrame() {
         gpu::DrawOutlines(g.device, draw, _world.Registry<Outline>(), *last, float(size.x) / float(full.x));
 
     if (draw.fbo != 0) {
-        if (draw.samples > 1) {
-            g.device.resolved.Ensure(size, 1, true);
-            gpu::Blit(draw.fbo, size, g.device.resolved.Fbo(), size, false, false);
-            draw = g.device.resolved.AsSurface();
-        }
-        gpu::Blit(draw.fbo, size, 0, full, false, true);
+        if (_settings.smoothEdges)
+            gpu::SmoothEdges(g.device, draw, window);
+        else
+            gpu::Blit(draw.fbo, size, 0, full, false, true);
     }
     RestoreForCanvas(full);
 }

@@ -1,10 +1,10 @@
 // Draws the 3D world: a System whose Draw hook, on frames the Screen asks to draw, renders every enabled
 // camera in order of depth. A camera that clears (sky or colour) takes over the picture from those below it;
 // one that clears depth only draws over them. Per camera: renderers in its culling mask and view, instanced
-// by shared mesh and material, simpler meshes far away; opaque first, then the sky, transparent back to
-// front, trails, sprites by sorting order; outlines last.
+// by shared mesh and material, simpler meshes far away; opaque first (nearest first), then the sky,
+// transparent back to front, trails, sprites by sorting order; outlines last.
 //
-// With Screen::renderScale below 1 (or multisampling, or ambient occlusion) the world is drawn into an
+// With Screen::renderScale below 1 (or edge smoothing, or ambient occlusion) the world is drawn into an
 // offscreen picture at that share of the screen and scaled up into the window. Afterwards the window's own
 // framebuffer is bound, with the full viewport, no depth test, no blending and no culling, for the canvas.
 //
@@ -26,16 +26,17 @@ class Node;
 class Texture;
 
 struct RenderStats {
-    int cameras = 0;            // cameras drawn this frame
-    int visible = 0;            // renderers drawn
-    int culled = 0;             // renderers outside the views
-    int batches = 0;            // instanced groups in the main passes
-    int drawCalls = 0;          // mesh draw calls in the main passes
-    std::size_t triangles = 0;  // in the main passes
-    int lamps = 0;              // point and spot lights used by the last camera
-    int shadowRenders = 0;      // times the sun's shadow map was redrawn since the renderer started
-    IVec2 targetSize{0};        // size of the 3D picture
-    bool offscreen = false;     // drawn into an offscreen picture and scaled into the window
+    int cameras = 0;               // cameras drawn this frame
+    int visible = 0;               // renderers drawn
+    int culled = 0;                // renderers outside the views
+    int batches = 0;               // instanced groups in the main passes
+    int drawCalls = 0;             // mesh draw calls in the main passes
+    std::size_t triangles = 0;     // in the main passes
+    int lamps = 0;                 // point and spot lights used by the last camera
+    int shadowRenders = 0;         // times the sun's shadow map was redrawn since the renderer started
+    int shadowRestingRenders = 0;  // of those, times its layer of resting casters was drawn again
+    IVec2 targetSize{0};           // size of the 3D picture
+    bool offscreen = false;        // drawn into an offscreen picture and scaled into the window
 };
 
 struct IconOptions {

@@ -101,6 +101,49 @@ TEST_F(DrawListTest, OpaqueNearestFirstTransparentFarthestFirst) {
     EXPECT_FLOAT_EQ(list.transparent[1].distance, 8.f);
 }
 
+TEST_F(DrawListTest, OneMeshAlongTheViewSplitsIntoBandsNearestFirst) {
+    // A row of shelves' worth of goods down an aisle: one mesh and material, yet drawn nearest band first so
+    // that near goods hide the far ones before those are shaded.
+    for (int i = 0; i < 40; ++i) Add(Vec3(0, 0, 1 + float(i)));
+    Build();
+    ASSERT_GT(list.opaque.size(), 3u);
+    ASSERT_LT(list.opaque.size(), 12u) << "bands, not one draw per renderer";
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < list.opaque.size(); ++i) {
+        const Batch& b = list.opaque[i];
+        total += b.count;
+        float lo = 1e9f, hi = 0;
+        for (std::size_t k = b.first; k < b.first + b.count; ++k) {
+            lo = std::min(lo, list.instances[k].rows[2][3]);
+            hi = std::max(hi, list.instances[k].rows[2][3]);
+        }
+        EXPECT_FLOAT_EQ(b.distance, lo);
+        EXPECT_LE(hi, std::max(lo * 1.6f, 2.5f)) << "a band spans a share of its distance";
+        if (i > 0) {
+            EXPECT_GT(b.distance, list.opaque[i - 1].distance);
+        }
+    }
+    EXPECT_EQ(total, 40u);
+}
+
+TEST_F(DrawListTest, BatchesKnowHowCoarseTheirMeshIsInTheWorld) {
+    // A unit cube's longest edge is a face diagonal; the largest scale of its members stretches it.
+    Add(Vec3(-1, 0, 10)).GetNode().SetLocalScale(Vec3(0.1f));
+    Add(Vec3(1, 0, 10)).GetNode().SetLocalScale(Vec3(0.2f, 0.3f, 0.2f));
+    auto ball = Mesh::Create(kit::Sphere(Vec3(0.2f), 16, 10));
+    Add(Vec3(0, 1, 10), ball);
+    Build();
+    ASSERT_EQ(list.opaque.size(), 2u);
+    for (const Batch& b : list.opaque) {
+        if (b.mesh == cube.get()) {
+            EXPECT_NEAR(b.edge, std::sqrt(2.f) * 0.3f, 1e-4f);
+        } else {
+            EXPECT_LT(b.edge, 0.1f) << "a sphere of 16 x 10 steps is fine";
+        }
+    }
+    EXPECT_NEAR(cube->LongestEdge(), std::sqrt(2.f), 1e-5f);
+}
+
 TEST_F(DrawListTest, FartherRenderersDrawSimplerMeshes) {
     auto middle = Mesh::Create(kit::RoundedBox(Vec3(1), 0.1f, 1));
     auto simplest = Mesh::Create(kit::RoundedBox(Vec3(1), 0));

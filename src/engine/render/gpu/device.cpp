@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/gpu/shaders.h"
@@ -63,10 +64,18 @@ Program& Device::Get(int key, const char* vs, const char* fs, const std::string&
     return *slot;
 }
 
-Program& Device::Lit(int taps) {
-    std::string defines =
-        "#define MAX_LIGHTS " + std::to_string(kMaxLamps) + "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n";
-    return Get(100 + taps, shaders::kLitVertex, shaders::kLitFragment, defines);
+int LampSlots(int lamps) {
+    int slots = 0;
+    while (slots < std::min(lamps, kMaxLamps)) slots = slots ? slots * 2 : 1;
+    return slots;
+}
+
+Program& Device::Lit(int taps, int lampSlots, bool vertexLamps, bool spots) {
+    std::string defines = "#define LAMPS " + std::to_string(lampSlots) + "\n#define SHADOW_TAPS " +
+                          std::to_string(taps) + "\n#define VERTEX_LAMPS " + (vertexLamps ? "1" : "0") +
+                          "\n#define SPOTS " + (spots ? "1" : "0") + "\n";
+    return Get(1000 + taps + lampSlots * 10 + (vertexLamps ? 100 : 0) + (spots ? 200 : 0), shaders::kLitVertex,
+               shaders::kLitFragment, defines);
 }
 Program& Device::Depth() { return Get(1, shaders::kDepthVertex, shaders::kDepthFragment, ""); }
 Program& Device::Sky() { return Get(2, shaders::kSkyVertex, shaders::kSkyFragment, ""); }
@@ -76,6 +85,7 @@ Program& Device::Occlusion(int samples) {
                "#define SAMPLES " + std::to_string(samples) + "\n");
 }
 Program& Device::OcclusionApply() { return Get(4, shaders::kScreenVertex, shaders::kOcclusionApplyFragment, ""); }
+Program& Device::Smooth() { return Get(8, shaders::kScreenVertex, shaders::kSmoothFragment, ""); }
 Program& Device::Outline() { return Get(5, shaders::kScreenVertex, shaders::kOutlineFragment, ""); }
 Program& Device::Flat() { return Get(6, shaders::kFlatVertex, shaders::kFlatFragment, ""); }
 Program& Device::Unlit() { return Get(7, shaders::kUnlitVertex, shaders::kUnlitFragment, ""); }

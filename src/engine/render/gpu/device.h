@@ -35,12 +35,15 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    Program& Lit(int shadowTaps);
+    // `shadowTaps` 0 (no sun shadow map), 1 or 4; `lampSlots` 0, 1, 2, 4 or 8 (see LampSlots); lamps per
+    // vertex or per pixel; with or without spot cones.
+    Program& Lit(int shadowTaps, int lampSlots, bool vertexLamps, bool spots);
     Program& Depth();
     Program& Sky();
     Program& Blob();
     Program& Occlusion(int samples);
     Program& OcclusionApply();
+    Program& Smooth();
     Program& Outline();
     Program& Flat();
     Program& Unlit();
@@ -53,8 +56,7 @@ public:
     void DrawFullScreen() const;
 
     StreamBuffer mainInstances, shadowInstances, extraInstances, unlitVertices;
-    Target scene;      // the 3D picture as drawn (maybe multisampled)
-    Target resolved;   // single-sampled copy that later passes read
+    Target scene;      // the 3D picture as drawn, when offscreen
     Target mask;       // outline silhouettes
     Target occlusion;  // ambient occlusion at half size
 
@@ -63,6 +65,10 @@ private:
     std::map<int, std::unique_ptr<Program>> _programs;
     unsigned _emptyVao = 0, _unlitVao = 0, _white = 0;
 };
+
+// The lit program's lamp slots for `lamps` lamps: rounded up to a power of two, so that a changing count
+// needs few programs.
+int LampSlots(int lamps);
 
 struct UnlitVertex {
     float position[3];

@@ -46,6 +46,20 @@ void ApplyOcclusion(Device& device, const Surface& target, const ViewSetup& view
     glEnable(GL_DEPTH_TEST);
 }
 
+void SmoothEdges(Device& device, const Surface& from, const Surface& to) {
+    to.Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    Program& smooth = device.Smooth();
+    smooth.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, from.colorTexture);
+    smooth.Set("uPicture", 0);
+    smooth.Set("uTexel", Vec2(1.f / float(from.size.x), 1.f / float(from.size.y)));
+    device.DrawFullScreen();
+    glEnable(GL_DEPTH_TEST);
+}
+
 namespace {
 
 // The renderers under an outline, drawn one instance each from extraInstances.

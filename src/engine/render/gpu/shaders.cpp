@@ -13,6 +13,37 @@ namespace engine::gpu::shaders {
     "vec3 ToWorld(vec3 p) { vec4 q = vec4(p, 1.0); return vec3(dot(aRow0, q), dot(aRow1, q), dot(aRow2, q)); }\n" \
     "vec3 ToWorldDirection(vec3 d) { return vec3(dot(aRow0.xyz, d), dot(aRow1.xyz, d), dot(aRow2.xyz, d)); }\n"
 
+// The lamps' light at a point with unit normal n. Shared by both stages: per pixel, or per vertex for meshes
+// fine enough that a lamp metres away lights their vertices as it would their pixels. LAMPS is a constant
+// so that the loop unrolls into plain uniform reads; unused slots hold black lamps.
+#define QV_LAMP_LIGHT                                                                      \
+    "#if LAMPS > 0\n"                                                                      \
+    "uniform highp vec4 uLightPosition[LAMPS];\n" /* xyz, 1 / range^2 */                   \
+    "uniform highp vec4 uLightColor[LAMPS];\n"    /* rgb * intensity */                    \
+    "uniform highp vec4 uLightSpot[LAMPS];\n"     /* direction, cosine of the half cone */ \
+    "#endif\n"                                                                             \
+    "highp vec3 LampLight(highp vec3 p, highp vec3 n) {\n"                                 \
+    "    highp vec3 sum = vec3(0.0);\n"                                                    \
+    "#if LAMPS > 0\n"                                                                      \
+    "    for (int i = 0; i < LAMPS; ++i) {\n"                                              \
+    "        highp vec3 d = uLightPosition[i].xyz - p;\n"                                  \
+    "        highp float distance2 = max(dot(d, d), 1e-4);\n"                              \
+    "        highp float fade = clamp(1.0 - distance2 * uLightPosition[i].w, 0.0, 1.0);\n" \
+    "        highp vec3 l = d * inversesqrt(distance2);\n"                                 \
+    "        highp float wrap = clamp((dot(n, l) + 0.3) * (1.0 / 1.3), 0.0, 1.0);\n"       \
+    "        highp float k = wrap * fade * fade;\n" QV_SPOT_CONE                           \
+    "        sum += uLightColor[i].rgb * k;\n"                                             \
+    "    }\n"                                                                              \
+    "#endif\n"                                                                             \
+    "    return sum;\n"                                                                    \
+    "}\n"
+// Spot cones cost every lamp a smoothstep: compiled in only while a spot lamp is in view.
+#define QV_SPOT_CONE                                                                            \
+    "#if SPOTS\n"                                                                               \
+    "        highp float c = uLightSpot[i].w;\n"                                                \
+    "        if (c > -1.5) k *= smoothstep(c, mix(c, 1.0, 0.3), dot(-l, uLightSpot[i].xyz));\n" \
+    "#endif\n"
+
 const char* const kLitVertex = "#version 300 es\n" QV_INSTANCE_INPUTS R"(
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;
@@ -25,6 +56,10 @@ uniform mat4 uShadowMatrix;
 uniform float uNormalBias;
 out vec3 vShadow;
 #endif
+#if VERTEX_LAMPS
+out vec3 vLamps;
+)" QV_LAMP_LIGHT R"(
+#endif
 void main() {
     vec3 world = ToWorld(aPosition);
     vec3 normal = ToWorldDirection(aNormal);
@@ -34,6 +69,9 @@ void main() {
     vColor = aColor;
 #if SHADOW_TAPS > 0
     vShadow = (uShadowMatrix * vec4(world + normalize(normal) * uNormalBias, 1.0)).xyz;
+#endif
+#if VERTEX_LAMPS
+    vLamps = LampLight(world, normalize(normal));
 #endif
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -55,10 +93,11 @@ uniform vec3 uSunToward;
 uniform vec3 uSunColor;
 uniform vec3 uSkyTint;
 uniform vec3 uGroundTint;
-uniform int uLightCount;
-uniform vec4 uLightPosition[MAX_LIGHTS];  // xyz, 1 / range^2
-uniform vec4 uLightColor[MAX_LIGHTS];     // rgb * intensity
-uniform vec4 uLightSpot[MAX_LIGHTS];      // direction, cosine of the half cone (-2 for a point light)
+#if VERTEX_LAMPS
+in vec3 vLamps;
+#else
+)" QV_LAMP_LIGHT R"(
+#endif
 #if SHADOW_TAPS > 0
 in vec3 vShadow;
 uniform highp sampler2DShadow uShadowMap;
@@ -97,25 +136,15 @@ void main() {
     if (facing > 0.0) shadow = SunShadow();  // surfaces turned away need no lookup
 #endif
     light += uSunColor * (max(facing, 0.0) * shadow);
-    for (int i = 0; i < MAX_LIGHTS; ++i) {
-        if (i >= uLightCount) break;
-        vec3 d = uLightPosition[i].xyz - vWorld;
-        float distance2 = max(dot(d, d), 1e-4);
-        float fade = clamp(1.0 - distance2 * uLightPosition[i].w, 0.0, 1.0);
-        if (fade <= 0.0) continue;
-        fade *= fade;
-        vec3 l = d * inversesqrt(distance2);
-        float cone = 1.0;
-        if (uLightSpot[i].w > -1.5) {
-            float c = uLightSpot[i].w;
-            cone = smoothstep(c, mix(c, 1.0, 0.3), dot(-l, uLightSpot[i].xyz));
-        }
-        float wrap = clamp((dot(n, l) + 0.3) / 1.3, 0.0, 1.0);
-        light += uLightColor[i].rgb * (wrap * fade * cone);
-    }
+#if VERTEX_LAMPS
+    light += vLamps;
+#else
+    light += LampLight(vWorld, n);
+#endif
     vec3 v = normalize(uEye - vWorld);
     vec3 h = normalize(uSunToward + v);
-    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uSmoothness)) * uSmoothness * 0.45 * shadow;
+    // exp(e (x - 1)) is x^e where highlights are (x near 1), for one exponential instead of pow's two steps.
+    float spec = exp2(mix(8.0, 96.0, uSmoothness) * 1.442695 * (dot(n, h) - 1.0)) * uSmoothness * 0.45 * shadow;
     // Emission stays as given: a sign lit in pure red reads pure red.
     vec3 color = Shoulder(albedo.rgb * light + uSunColor * spec) + uEmission;
     fragColor = vec4(min(color, 1.0), albedo.a);
@@ -193,98 +222,6 @@ void main() {
 }
 )";
 
-const char* const kScreenVertex = R"(#version 300 es
-out vec2 vUv;
-void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vUv = p * 0.5 + 0.5;
-    gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
-
-const char* const kOcclusionFragment = R"(#version 300 es
-precision highp float;
-in vec2 vUv;
-out vec4 fragColor;
-uniform highp sampler2D uDepth;
-uniform mat4 uProjection;
-uniform vec2 uDepthToZ;    // view z = uDepthToZ.x / (ndc z - uDepthToZ.y)
-uniform vec2 uTanHalf;     // tangent of half the field of view, across and up
-float ViewZ(vec2 uv) { return uDepthToZ.x / (texture(uDepth, uv).r * 2.0 - 1.0 - uDepthToZ.y); }
-uniform float uRadius;
-uniform float uStrength;
-vec3 ViewAt(vec2 uv) {
-    float z = ViewZ(uv);
-    return vec3((uv * 2.0 - 1.0) * uTanHalf * z, z);
-}
-void main() {
-    float depth = texture(uDepth, vUv).r;
-    if (depth >= 1.0) { fragColor = vec4(1.0); return; }
-    vec3 p = ViewAt(vUv);
-    vec3 n = normalize(cross(dFdx(p), dFdy(p)));
-    if (dot(n, p) > 0.0) n = -n;
-    // A per-pixel turn of the sample pattern; the blur in the application pass hides the noise.
-    float turn = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
-    vec3 helper = abs(n.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
-    vec3 t = normalize(cross(helper, n));
-    vec3 b = cross(n, t);
-    float occlusion = 0.0;
-    for (int i = 0; i < SAMPLES; ++i) {
-        float f = (float(i) + 0.5) / float(SAMPLES);
-        float angle = turn + float(i) * 2.3999632;
-        float r = sqrt(f);
-        vec3 k = vec3(cos(angle) * r, sin(angle) * r, sqrt(max(1.0 - f, 0.0)) * 0.7 + 0.15);
-        vec3 s = p + (t * k.x + b * k.y + n * k.z) * uRadius * mix(0.3, 1.0, f);
-        vec4 c = uProjection * vec4(s, 1.0);
-        vec2 uv = c.xy / c.w * 0.5 + 0.5;
-        float sceneZ = ViewZ(uv);
-        float range = smoothstep(0.0, 1.0, uRadius / max(abs(p.z - sceneZ), 1e-3));
-        occlusion += (sceneZ < s.z - 0.02 ? 1.0 : 0.0) * range;
-    }
-    float ao = 1.0 - uStrength * occlusion / float(SAMPLES);
-    fragColor = vec4(ao, ao, ao, 1.0);
-}
-)";
-
-const char* const kOcclusionApplyFragment = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uOcclusion;
-uniform vec2 uTexel;
-void main() {
-    float ao = texture(uOcclusion, vUv + uTexel * vec2(-0.75, -0.75)).r;
-    ao += texture(uOcclusion, vUv + uTexel * vec2(0.75, -0.75)).r;
-    ao += texture(uOcclusion, vUv + uTexel * vec2(-0.75, 0.75)).r;
-    ao += texture(uOcclusion, vUv + uTexel * vec2(0.75, 0.75)).r;
-    ao *= 0.25;
-    fragColor = vec4(ao, ao, ao, 1.0);
-}
-)";
-
-const char* const kOutlineFragment = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uMask;
-uniform vec2 uTexel;
-uniform float uWidth;
-uniform vec4 uColor;
-void main() {
-    float inside = texture(uMask, vUv).r;
-    if (inside > 0.5) discard;
-    float near = 0.0;
-    for (int i = 0; i < 16; ++i) {
-        float a = float(i) * 0.39269908;
-        vec2 dir = vec2(cos(a), sin(a));
-        near = max(near, texture(uMask, vUv + dir * uWidth * uTexel).r);
-        near = max(near, texture(uMask, vUv + dir * uWidth * 0.5 * uTexel).r);
-    }
-    if (near <= 0.0) discard;
-    fragColor = vec4(uColor.rgb, uColor.a * near);
-}
-)";
-
 const char* const kFlatVertex = "#version 300 es\n" QV_INSTANCE_INPUTS R"(
 uniform mat4 uViewProjection;
 void main() { gl_Position = uViewProjection * vec4(ToWorld(aPosition), 1.0); }
@@ -325,5 +262,7 @@ void main() {
 )";
 
 #undef QV_INSTANCE_INPUTS
+#undef QV_LAMP_LIGHT
+#undef QV_SPOT_CONE
 
 }  // namespace engine::gpu::shaders

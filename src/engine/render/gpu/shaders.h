@@ -3,7 +3,8 @@
 
 namespace engine::gpu::shaders {
 
-// Lit surfaces. Defines: MAX_LIGHTS (lamps), SHADOW_TAPS (0: no sun shadow map, 1 or 4).
+// Lit surfaces. Defines: LAMPS (lamp slots, 0..8), SHADOW_TAPS (0: no sun shadow map, 1 or 4), VERTEX_LAMPS
+// (1: lamp light worked out per vertex), SPOTS (1: some lamp is a spot).
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // Depth only, for the sun's shadow map.
@@ -15,10 +16,12 @@ extern const char* const kSkyFragment;
 // Soft contact shadows: one darkening quad per instance.
 extern const char* const kBlobVertex;
 extern const char* const kBlobFragment;
-// Full-screen passes: ambient occlusion from depth, its blurred application, the outline ring, a copy.
+// Full-screen passes: ambient occlusion from depth, its blurred application, edge smoothing, the outline
+// ring.
 extern const char* const kScreenVertex;
 extern const char* const kOcclusionFragment;
 extern const char* const kOcclusionApplyFragment;
+extern const char* const kSmoothFragment;
 extern const char* const kOutlineFragment;
 // Flat colour over a mesh (outline mask and fill).
 extern const char* const kFlatVertex;

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/gpu/device.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -19,20 +20,29 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     return h;
 }
 std::uint64_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint64_t Mix(std::uint64_t h, const MeshRenderer& r) {
+    h = Mix(h, std::uint64_t(reinterpret_cast<std::uintptr_t>(&r)));
+    h = Mix(h, r.GetNode().TransformVersion());
+    return Mix(h, std::uint64_t(reinterpret_cast<std::uintptr_t>(r.GetMesh().get())));
+}
 }  // namespace
 
 ShadowMap::~ShadowMap() {
-    if (_texture) glDeleteTextures(1, &_texture);
-    if (_fbo) glDeleteFramebuffers(1, &_fbo);
+    _resting.Release();
+    _live.Release();
 }
 
-void ShadowMap::Ensure(int size) {
-    if (_size == size && _texture) return;
-    if (_texture) glDeleteTextures(1, &_texture);
-    if (!_fbo) glGenFramebuffers(1, &_fbo);
-    _size = size;
-    glGenTextures(1, &_texture);
-    glBindTexture(GL_TEXTURE_2D, _texture);
+void ShadowMap::Layer::Release() {
+    if (texture) glDeleteTextures(1, &texture);
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+    texture = fbo = 0;
+}
+
+void ShadowMap::Layer::Ensure(int size) {
+    if (texture) glDeleteTextures(1, &texture);
+    if (!fbo) glGenFramebuffers(1, &fbo);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -40,46 +50,17 @@ void ShadowMap::Ensure(int size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _texture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
-    _key = 0;
 }
 
-bool ShadowMap::Update(Device& device, const std::vector<MeshRenderer*>& renderers, Vec3 sunToward, Vec3 eye, int size,
-                       float extent) {
-    // The square moves in steps of an eighth of its side, so walking redraws it now and then, not every frame.
-    const float step = extent / 8;
-    Vec3 center(std::round(eye.x / step) * step, std::round(eye.y / step) * step, std::round(eye.z / step) * step);
-    std::uint64_t key = Mix(Mix(Bits(center.x), Bits(center.y)), Bits(center.z));
-    key = Mix(Mix(Mix(key, Bits(sunToward.x)), Bits(sunToward.y)), Bits(sunToward.z));
-    key = Mix(Mix(key, std::uint64_t(size)), Bits(extent));
-    for (const MeshRenderer* r : renderers) {
-        if (!r->castShadows) continue;
-        key = Mix(key, std::uint64_t(reinterpret_cast<std::uintptr_t>(r)));
-        key = Mix(key, r->GetNode().TransformVersion());
-        key = Mix(key, std::uint64_t(reinterpret_cast<std::uintptr_t>(r->GetMesh().get())));
-    }
-    key |= 1;  // never the "forgotten" key
-    Ensure(size);
-    if (key == _key) return false;
-    _key = key;
-    _extent = extent;
-
-    const float half = extent * 0.5f, reach = extent;
-    Vec3 up = std::abs(sunToward.y) > 0.99f ? kForward : kUp;
-    Mat4 view = glm::lookAtLH(center + sunToward * reach, center, up);
-    Mat4 projection = glm::orthoLH_NO(-half, half, -half, half, 0.f, reach * 2);
-    Mat4 viewProjection = projection * view;
-    Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
-    _matrix = toTexture * viewProjection;
-
-    BuildShadowList(renderers, viewProjection, _casters);
+void ShadowMap::Draw(Device& device, const std::vector<const MeshRenderer*>& casters, bool clear) {
+    BuildShadowList(casters, _viewProjection, _casters);
     device.shadowInstances.Upload(_casters.instances.data(), _casters.instances.size() * sizeof(Instance));
-    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
-    glViewport(0, 0, size, size);
+    glViewport(0, 0, _size, _size);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);  // thin boards and open shapes still cast
@@ -87,13 +68,69 @@ bool ShadowMap::Update(Device& device, const std::vector<MeshRenderer*>& rendere
     glPolygonOffset(1.5f, 3.f);
     Program& program = device.Depth();
     program.Use();
-    program.Set("uViewProjection", viewProjection);
+    program.Set("uViewProjection", _viewProjection);
     for (const Batch& b : _casters.opaque) {
         b.mesh->Bind(device.shadowInstances.Id(), b.first * sizeof(Instance));
         b.mesh->DrawInstanced(int(b.count));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    return true;
+}
+
+ShadowMap::Redrawn ShadowMap::Update(Device& device, const std::vector<MeshRenderer*>& renderers, Vec3 sunToward,
+                                     Vec3 eye, int size, float extent, std::int64_t frame) {
+    // The square moves in steps of an eighth of its side, so walking redraws it now and then, not every frame.
+    const float step = extent / 8;
+    Vec3 center(std::round(eye.x / step) * step, std::round(eye.y / step) * step, std::round(eye.z / step) * step);
+    std::uint64_t view = Mix(Mix(Bits(center.x), Bits(center.y)), Bits(center.z));
+    view = Mix(Mix(Mix(view, Bits(sunToward.x)), Bits(sunToward.y)), Bits(sunToward.z));
+    view = Mix(Mix(view, std::uint64_t(size)), Bits(extent));
+    _still.clear();
+    _moving.clear();
+    std::uint64_t resting = view, moving = view;
+    for (const MeshRenderer* r : renderers) {
+        if (!r->castShadows || !r->GetMesh() || !r->SharedMaterial() || r->SharedMaterial()->transparent) continue;
+        if (r->Stands(frame)) {
+            _still.push_back(r);
+            resting = Mix(resting, *r);
+        } else {
+            _moving.push_back(r);
+            moving = Mix(moving, *r);
+        }
+    }
+    resting |= 1;  // never the "forgotten" key
+    moving = Mix(moving, resting) | 1;
+    if (size != _size || !_resting.texture) {
+        _size = size;
+        _resting.Ensure(size);
+        if (_live.texture) _live.Ensure(size);
+        _restingKey = _liveKey = 0;
+    }
+    _extent = extent;
+    Redrawn out;
+    if (resting != _restingKey) {
+        _restingKey = resting;
+        const float half = extent * 0.5f, reach = extent;
+        Vec3 up = std::abs(sunToward.y) > 0.99f ? kForward : kUp;
+        Mat4 lightView = glm::lookAtLH(center + sunToward * reach, center, up);
+        _viewProjection = glm::orthoLH_NO(-half, half, -half, half, 0.f, reach * 2) * lightView;
+        _matrix = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f)) * _viewProjection;
+        glBindFramebuffer(GL_FRAMEBUFFER, _resting.fbo);
+        Draw(device, _still, true);
+        out.any = out.resting = true;
+    }
+    _movers = !_moving.empty();
+    if (_movers && moving != _liveKey) {
+        _liveKey = moving;
+        if (!_live.texture) _live.Ensure(size);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _resting.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _live.fbo);
+        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, _live.fbo);
+        Draw(device, _moving, false);
+        out.any = true;
+    }
+    if (!_movers) _liveKey = 0;
+    return out;
 }
 
 }  // namespace engine::gpu

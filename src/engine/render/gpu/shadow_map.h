@@ -1,6 +1,8 @@
-// Engine-private: the sun's shadow map over a square around the camera. It is redrawn only when something
-// that shows in it changed (a caster moved, came or went, the sun turned, the camera left the square's
-// centre cell, the size changed), so a resting shop costs no shadow drawing.
+// Engine-private: the sun's shadow map over a square around the camera, kept in two layers. The resting
+// layer holds every caster that has kept still; it is redrawn only when that set or its view changes (a
+// caster starts or stops moving, comes or goes, the sun turns, the camera leaves the square's centre cell,
+// the size changes). While something moves (or is carried), the live layer is the resting one copied, with
+// just the moving casters drawn over it, so one box carried through a full shop redraws one box a frame.
 #pragma once
 
 #include <cstdint>
@@ -24,24 +26,37 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    // Returns true when it redrew. `extent` is the side of the square in metres.
-    bool Update(Device& device, const std::vector<MeshRenderer*>& renderers, Vec3 sunToward, Vec3 eye, int size,
-                float extent);
-    void Forget() { _key = 0; }
+    struct Redrawn {
+        bool any = false;      // the map that the view reads changed this frame
+        bool resting = false;  // the resting layer was drawn again
+    };
+    // `extent` is the side of the square in metres; `frame` the engine's frame count (to tell resting
+    // casters from moving ones).
+    Redrawn Update(Device& device, const std::vector<MeshRenderer*>& renderers, Vec3 sunToward, Vec3 eye, int size,
+                   float extent, std::int64_t frame);
+    void Forget() { _restingKey = _liveKey = 0; }
     // World to shadow-map coordinates (0..1 on every axis).
     const Mat4& Matrix() const { return _matrix; }
-    unsigned Texture() const { return _texture; }
+    unsigned Texture() const { return _movers ? _live.texture : _resting.texture; }
     float Texel() const { return _size > 0 ? 1.f / float(_size) : 0.f; }
     // World metres per texel, for the normal offset that keeps surfaces from shadowing themselves.
     float TexelMetres() const { return _size > 0 ? _extent / float(_size) : 0.f; }
 
 private:
-    void Ensure(int size);
-    unsigned _fbo = 0, _texture = 0;
+    struct Layer {
+        unsigned fbo = 0, texture = 0;
+        void Ensure(int size);
+        void Release();
+    };
+    void Draw(Device& device, const std::vector<const MeshRenderer*>& casters, bool clear);
+
+    Layer _resting, _live;
     int _size = 0;
     float _extent = 0;
-    std::uint64_t _key = 0;
-    Mat4 _matrix{1};
+    bool _movers = false;
+    std::uint64_t _restingKey = 0, _liveKey = 0;
+    Mat4 _viewProjection{1}, _matrix{1};
+    std::vector<const MeshRenderer*> _still, _moving;
     DrawList _casters;
 };
 

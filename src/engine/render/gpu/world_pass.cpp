@@ -10,9 +10,9 @@
 
 namespace engine::gpu {
 
-Program& BeginLit(Device& device, const LitView& lit) {
-    const bool shadows = lit.shadow && lit.shadowTaps > 0;
-    Program& p = device.Lit(shadows ? lit.shadowTaps : 0);
+namespace {
+
+void SetView(Program& p, const LitView& lit, int slots) {
     p.Use();
     const Environment& env = *lit.environment;
     const FrameLights& lights = *lit.lights;
@@ -22,24 +22,52 @@ Program& BeginLit(Device& device, const LitView& lit) {
     p.Set("uSunColor", lights.sunColor);
     p.Set("uSkyTint", env.skyTint.Rgb() * env.ambientIntensity);
     p.Set("uGroundTint", env.groundTint.Rgb() * env.ambientIntensity);
-    p.Set("uLightCount", lights.lampCount);
-    glUniform4fv(p.Location("uLightPosition"), kMaxLamps, &lights.position[0].x);
-    glUniform4fv(p.Location("uLightColor"), kMaxLamps, &lights.color[0].x);
-    glUniform4fv(p.Location("uLightSpot"), kMaxLamps, &lights.spot[0].x);
+    if (slots > 0) {  // slots past the lamp count hold black lamps
+        glUniform4fv(p.Location("uLightPosition"), slots, &lights.position[0].x);
+        glUniform4fv(p.Location("uLightColor"), slots, &lights.color[0].x);
+        glUniform4fv(p.Location("uLightSpot"), slots, &lights.spot[0].x);
+    }
     p.Set("uTexture", 0);
-    if (shadows) {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, lit.shadow->Texture());
-        glActiveTexture(GL_TEXTURE0);
+    if (lit.shadow && lit.shadowTaps > 0) {
         p.Set("uShadowMap", 1);
         p.Set("uShadowMatrix", lit.shadow->Matrix());
         p.Set("uShadowTexel", lit.shadow->Texel());
         p.Set("uNormalBias", lit.shadow->TexelMetres() * 1.5f);
     }
-    return p;
 }
 
-int DrawBatches(Device& device, Program& p, const std::vector<Batch>& batches, unsigned instanceBuffer,
+void SetMaterial(Program& p, const Material& m) {
+    p.Set("uBaseColor", m.BaseColor());
+    p.Set("uEmission", m.Emission().Rgb());
+    p.Set("uSmoothness", m.GetFloat("_Smoothness", 0.2f));
+    p.Set("uUvTransform", Vec4(m.tiling, m.offset));
+}
+
+}  // namespace
+
+LitPrograms BeginLit(Device& device, const LitView& lit) {
+    const bool shadows = lit.shadow && lit.shadowTaps > 0;
+    const int taps = shadows ? lit.shadowTaps : 0;
+    const bool spots = lit.lights->spots;
+    if (shadows) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, lit.shadow->Texture());
+        glActiveTexture(GL_TEXTURE0);
+    }
+    const int slots = LampSlots(lit.lights->lampCount);
+    LitPrograms out;
+    out.pixel = &device.Lit(taps, slots, false, spots);
+    SetView(*out.pixel, lit, slots);
+    if (lit.vertexLampEdge > 0 && slots > 0) {
+        out.vertex = &device.Lit(taps, slots, true, spots);
+        out.vertexLampEdge = lit.vertexLampEdge;
+        SetView(*out.vertex, lit, slots);
+    }
+    out.pixel->Use();
+    return out;
+}
+
+int DrawBatches(Device& device, const LitPrograms& programs, const std::vector<Batch>& batches, unsigned instanceBuffer,
                 bool transparent) {
     if (transparent) {
         glEnable(GL_BLEND);
@@ -49,17 +77,28 @@ int DrawBatches(Device& device, Program& p, const std::vector<Batch>& batches, u
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    const Material* current = nullptr;
+    // Each program keeps its own uniforms: remember which material each was last given.
+    struct InUse {
+        Program* program;
+        const Material* material;
+    };
+    InUse state[2] = {{programs.pixel, nullptr}, {programs.vertex, nullptr}};
+    Program* current = nullptr;
+    unsigned texture = ~0u;
     int calls = 0;
     for (const Batch& b : batches) {
-        if (b.material != current) {
-            current = b.material;
-            p.Set("uBaseColor", current->BaseColor());
-            p.Set("uEmission", current->Emission().Rgb());
-            p.Set("uSmoothness", current->GetFloat("_Smoothness", 0.2f));
-            p.Set("uUvTransform", Vec4(current->tiling, current->offset));
-            glBindTexture(GL_TEXTURE_2D, current->texture ? current->texture->Id() : device.WhiteTexture());
+        Program& p = programs.For(b);
+        InUse& s = &p == state[0].program ? state[0] : state[1];
+        if (&p != current) {
+            p.Use();
+            current = &p;
         }
+        if (b.material != s.material) {
+            s.material = b.material;
+            SetMaterial(p, *b.material);
+        }
+        const unsigned t = b.material->texture ? b.material->texture->Id() : device.WhiteTexture();
+        if (t != texture) glBindTexture(GL_TEXTURE_2D, texture = t);
         p.Set("uReceiveShadows", b.receiveShadows ? 1.f : 0.f);
         b.mesh->Bind(instanceBuffer, b.first * sizeof(Instance));
         b.mesh->DrawInstanced(int(b.count));
