@@ -144,9 +144,9 @@ void main() {
     vec3 v = normalize(uEye - vWorld);
     vec3 h = normalize(uSunToward + v);
     // exp(e (x - 1)) is x^e where highlights are (x near 1), for one exponential instead of pow's two steps.
-    float spec = exp2(mix(8.0, 96.0, uSmoothness) * 1.442695 * (dot(n, h) - 1.0)) * uSmoothness * 0.45 * shadow;
+    float highlight = exp2(mix(8.0, 96.0, uSmoothness) * 1.442695 * (dot(n, h) - 1.0)) * uSmoothness * 0.45 * shadow;
     // Emission stays as given: a sign lit in pure red reads pure red.
-    vec3 color = Shoulder(albedo.rgb * light + uSunColor * spec) + uEmission;
+    vec3 color = Shoulder(albedo.rgb * light + uSunColor * highlight) + uEmission;
     fragColor = vec4(min(color, 1.0), albedo.a);
 }
 )";
