@@ -10,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu/program.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system_impl.h"
@@ -51,21 +52,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        glDeleteShader(s);
-        throw std::runtime_error(std::string("canvas shader: ") + log);
-    }
-    return s;
-}
-
 // Screen pixels per canvas unit at a world canvas's distance, in steps of a quarter octave so that a walking
 // player does not rebuild its text every frame.
 float WorldPixelsPerUnit(Canvas& root, Camera* camera, Vec2 screen) {
@@ -81,21 +67,9 @@ float WorldPixelsPerUnit(Canvas& root, Camera* camera, Vec2 screen) {
 
 }  // namespace
 
-UiRenderer::UiRenderer() {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    _program = glCreateProgram();
-    glAttachShader(_program, vs);
-    glAttachShader(_program, fs);
-    glLinkProgram(_program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &ok);
-    if (!ok) throw std::runtime_error("canvas shader does not link");
-    _matrixLocation = glGetUniformLocation(_program, "uMatrix");
-    glUseProgram(_program);
-    glUniform1i(glGetUniformLocation(_program, "uTexture"), 0);
+UiRenderer::UiRenderer() : _program(std::make_unique<gpu::Program>(kVertexShader, kFragmentShader)) {
+    _program->Use();
+    _program->Set("uTexture", 0);
 }
 
 UiRenderer::~UiRenderer() {
@@ -104,7 +78,6 @@ UiRenderer::~UiRenderer() {
         glDeleteBuffers(1, &l->vbo);
         glDeleteBuffers(1, &l->ibo);
     }
-    if (_program) glDeleteProgram(_program);
 }
 
 UiRenderer::ListGpu& UiRenderer::GpuFor(Canvas* canvas) {
@@ -238,7 +211,7 @@ void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camer
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glUseProgram(_program);
+    _program->Use();
     glActiveTexture(GL_TEXTURE0);
     for (std::size_t i = 0; i < order.size(); ++i) {
         const OrderedList& list = order[i];
@@ -270,7 +243,7 @@ void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camer
             matrix = glm::ortho(0.f, size.x, 0.f, size.y, -10000.f, 10000.f);
             glDisable(GL_DEPTH_TEST);
         }
-        glUniformMatrix4fv(_matrixLocation, 1, GL_FALSE, glm::value_ptr(matrix));
+        _program->Set("uMatrix", matrix);
         glBindVertexArray(gpu.vao);
         for (const Batch& b : gpu.batches) {
             glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));

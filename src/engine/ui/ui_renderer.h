@@ -15,6 +15,9 @@ namespace engine {
 
 class Camera;
 struct OrderedList;
+namespace gpu {
+class Program;
+}
 
 class UiRenderer {
 public:
@@ -46,8 +49,7 @@ private:
     void UploadAtlas();
 
     GlyphAtlas _atlas;
-    unsigned _program = 0;
-    int _matrixLocation = -1;
+    std::unique_ptr<gpu::Program> _program;
     std::vector<std::unique_ptr<ListGpu>> _lists;
     UiMesh _scratch;
 };

@@ -4,6 +4,22 @@
 
 namespace engine::gpu {
 
+namespace {
+// A texture of `format`, clamped at its edges, attached to the bound framebuffer.
+GLuint AttachedTexture(GLenum format, GLint filter, GLenum attachment, IVec2 size) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, id, 0);
+    return id;
+}
+}  // namespace
+
 bool Target::Ensure(IVec2 size, int samples, bool depth) {
     size = glm::max(size, IVec2(1));
     if (_fbo && size == _size && samples == _samples && depth == _hasDepth) return true;
@@ -15,24 +31,8 @@ bool Target::Ensure(IVec2 size, int samples, bool depth) {
     glGenFramebuffers(1, &_fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
     if (_colorIsTexture) {
-        glGenTextures(1, &_color);
-        glBindTexture(GL_TEXTURE_2D, _color);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color, 0);
-        if (depth) {
-            glGenTextures(1, &_depth);
-            glBindTexture(GL_TEXTURE_2D, _depth);
-            glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, size.x, size.y);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
-        }
+        _color = AttachedTexture(GL_RGBA8, GL_LINEAR, GL_COLOR_ATTACHMENT0, size);
+        if (depth) _depth = AttachedTexture(GL_DEPTH24_STENCIL8, GL_NEAREST, GL_DEPTH_STENCIL_ATTACHMENT, size);
         glBindTexture(GL_TEXTURE_2D, 0);
     } else {
         glGenRenderbuffers(1, &_color);
