@@ -55,7 +55,12 @@ private:
                 life = o->weak_from_this();
             tracked = !life.expired();
         }
-        void Invoke(A... args) override { (object->*method)(args...); }
+        // A shared-owned object is kept alive while it runs, so it may drop its last owner from inside.
+        void Invoke(A... args) override {
+            auto pin = life.lock();
+            if (tracked && !pin) return;
+            (object->*method)(args...);
+        }
         bool Alive() const override { return !tracked || !life.expired(); }
         bool Equals(const Holder& other) const override {
             auto* o = dynamic_cast<const Member*>(&other);
