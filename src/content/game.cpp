@@ -41,6 +41,9 @@ Game::Game(GameOptions options) : _parts(std::make_unique<Parts>(options)) {
     engine::World& world = e.GetWorld();
     p.screen.size = options.size;
     world.SetSystem<engine::Screen>(&p.screen);
+    // The player's files: the game finds them as systems of its world.
+    world.SetSystem<engine::DataFolder>(&p.folder);
+    world.SetSystem<engine::Settings>(&p.settings);
 
     // Frame order: input first (the canvas reads it), then the world's systems, drawing last.
     p.input = &e.AddSystem(std::make_unique<engine::Input>());

@@ -118,6 +118,8 @@ public:
     void DontDestroyOnLoad(Node& root);
     // Scene builders by build index; a builder is a list of steps, one run per frame while loading.
     void RegisterScene(int buildIndex, std::string name, std::vector<std::function<void(Scene&)>> steps);
+    // Scenes in the build: the start-up scene (index 0) and every registered builder above it.
+    int SceneCount() const { return _builders.empty() ? 1 : std::max(1, _builders.rbegin()->first + 1); }
     // Starts building the scene next to those loaded; advanced by the engine once per frame.
     std::shared_ptr<SceneLoad> LoadSceneAdditive(int buildIndex);
     // Destroys a loaded scene and its nodes at the end of the frame.

@@ -25,6 +25,9 @@ public:
     virtual void InternalHide() = 0;
     // The paired view, none when not mediated or gone.
     virtual Game::UI::IHud* PairedView() const = 0;
+    // True for a mediator that hides its own view and stays listed (the splash): it counts as showing only
+    // while its view is active.
+    virtual bool HidesItself() const { return false; }
 };
 
 template <class TView>
