@@ -38,6 +38,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     World& GetWorld() { return *_world; }
+    // None while the engine takes its world down.
+    World* WorldOrNone() { return _world.get(); }
     // The world, or none once the engine has begun to shut down (for look-ups made from destructors).
     World* FindWorld() { return _world.get(); }
     Time& GetTime() { return _time; }

@@ -12,11 +12,15 @@ namespace Game::Core {
 template <class T>
 T& PerRun() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) throw std::logic_error("no game is running");
-    return engine->GetWorld().Shared<T>();
+    engine::World* world = engine ? engine->WorldOrNone() : nullptr;
+    if (!world) throw std::logic_error("no game is running");
+    return world->Shared<T>();
 }
 
-// Whether a game is running at all (static reads before start-up give none).
-inline bool IsRunning() { return engine::Engine::Current() != nullptr; }
+// Whether a game is running at all (static reads before start-up or during teardown give none).
+inline bool IsRunning() {
+    engine::Engine* engine = engine::Engine::Current();
+    return engine && engine->WorldOrNone();
+}
 
 }  // namespace Game::Core

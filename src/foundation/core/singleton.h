@@ -22,7 +22,7 @@ public:
 protected:
     void Awake() override {
         T* self = static_cast<T*>(this);
-        auto& slot = Slot();
+        engine::Weak<T>& slot = GetWorld().template Shared<Registered>();
         if (!IsPersistence) {
             slot = self;
             return;
@@ -35,7 +35,9 @@ protected:
         }
     }
     void OnDestroy() override {
-        if (Slot().Get() == static_cast<T*>(this)) Slot().Reset();
+        // Its own world: while the engine takes the world down, no game counts as running.
+        engine::Weak<T>& slot = GetWorld().template Shared<Registered>();
+        if (slot.Get() == static_cast<T*>(this)) slot.Reset();
     }
 
 private:
