@@ -1,6 +1,8 @@
 #include "content/game.h"
 
 #include "content/level/level.h"
+#include "content/services/install_services.h"
+#include "content/startup/startup.h"
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
@@ -57,8 +59,11 @@ Game::Game(GameOptions options) : _parts(std::make_unique<Parts>(options)) {
     auto& ui = e.AddSystem(std::make_unique<engine::UiSystem>(world, *p.input));
     ui.LoadStandardFonts();
 
+    InstallServices(e);
+
+    // The start-up scene runs the game's start; it loads the level beside itself.
     world.RegisterScene(kLevelScene, "Level", {[](engine::Scene& scene) { level::BuildLevel(scene); }});
-    world.LoadSceneAdditive(kLevelScene);
+    startup::BuildStartupScene(world);
 }
 
 Game::~Game() = default;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "content/game.h"
 #include "content/ui/theme.h"
@@ -14,6 +15,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -45,9 +47,13 @@ struct ThemeTest : ::testing::Test {
         auto c = std::make_unique<engine::SimulatedClock>(0);
         clock = c.get();
         options.clock = std::move(c);
+        // Answered in an earlier start: the game goes straight through its loading screen to the shop.
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
         game = std::make_unique<content::Game>(std::move(options));
         game->GetScreen().drawThisFrame = false;
-        Frames(3);
+        for (int i = 0; i < 600 && !InTheShop(); ++i) Frames(1);
+        ASSERT_TRUE(InTheShop());
     }
     void TearDown() override {
         game.reset();
@@ -61,6 +67,14 @@ struct ThemeTest : ::testing::Test {
         }
     }
     engine::World& World() { return game->GetEngine().GetWorld(); }
+    // The level is loaded and no start-up screen covers it.
+    bool InTheShop() {
+        engine::Scene* level = World().FindScene(1);
+        engine::Node* loading = World().FindNode("LoadingScreen");
+        engine::Node* splash = World().FindNode("SplashScreen");
+        return level && level->IsLoaded() && (!loading || !loading->ActiveInHierarchy()) &&
+               (!splash || !splash->ActiveInHierarchy());
+    }
 
     // The kit laid out on a panel over the shop.
     engine::Node& Showcase(const Theme& theme) {

@@ -30,9 +30,18 @@ protected:
         window.offscreen = true;
         window.size = {1280, 720};
         _window = std::make_unique<engine::Window>(window);
+        std::filesystem::create_directories(_dir);
+        PrepareFolder(_dir);
+        StartGame();
+        if (BootsToTheStore()) Boot();
+    }
+    // A new game on the same data folder, as when the player starts it again.
+    void StartGame() {
+        _driver.reset();
+        _game.reset();
         content::GameOptions options;
         options.dataDir = _dir;
-        options.size = window.size;
+        options.size = {1280, 720};
         std::int64_t now = 0;
         engine::ParseIsoUtc("2027-01-04T09:00:00Z", now);
         auto clock = std::make_unique<engine::SimulatedClock>(now);
@@ -40,7 +49,35 @@ protected:
         options.clock = std::move(clock);
         _game = std::make_unique<content::Game>(std::move(options));
         _driver = std::make_unique<drive::Driver>(*_game, *_clock, _out);
-        Play("wait 0.5");
+    }
+    // Ends the game as closing the window does.
+    void QuitGame() {
+        _game->GetEngine().RequestQuit();
+        Play("wait 0.1");
+        _driver.reset();
+        _game.reset();
+    }
+    const std::filesystem::path& DataDir() const { return _dir; }
+
+    // Files the player already has when the game first starts.
+    virtual void PrepareFolder(const std::filesystem::path&) {}
+    // Journeys that watch the start themselves say no here.
+    virtual bool BootsToTheStore() const { return true; }
+
+    // From the loading screen to the store: answers the privacy question (when asked) and waits until the
+    // player stands in the street with no loading screen or splash left.
+    void Boot(bool allow = true) {
+        std::string error;
+        if (_driver->Run("until \"Your privacy\" 10", error)) Play(allow ? "tap \"Allow\"" : "tap \"No thanks\"");
+        for (int i = 0; i < 150 && !InTheStore(); ++i) Play("wait 0.2");
+        ASSERT_TRUE(InTheStore()) << "the game never reached the store";
+    }
+    bool InTheStore() {
+        if (!World().FindObjectOfType<Game::Level::Player::FirstPersonController>()) return false;
+        _out.str("");
+        Play("texts");
+        const std::string shown = _out.str();
+        return shown.find("Loading...") == std::string::npos && shown.find("Your privacy") == std::string::npos;
     }
     void TearDown() override {
         _driver.reset();

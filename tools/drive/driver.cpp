@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/loop/engine.h"
 #include "engine/nav/navigation.h"
+#include "engine/platform/links.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -33,6 +34,19 @@ constexpr std::int32_t kWalkFinger = 3;
 constexpr float kArrivalMetres = 0.9f;
 constexpr double kWalkLimitSeconds = 60;
 
+// The driver never starts a browser: a page the game opens is printed instead.
+class PrintedLinks final : public engine::LinkOpener {
+public:
+    explicit PrintedLinks(std::ostream& out) : _out(out) {}
+    bool Open(const std::string& address) override {
+        _out << "opened " << address << "\n";
+        return true;
+    }
+
+private:
+    std::ostream& _out;
+};
+
 int FramesFor(double seconds) { return int(std::lround(seconds / Driver::kFrameSeconds)); }
 
 float SignedAngle(Vec2 from, Vec2 to) {
@@ -41,7 +55,8 @@ float SignedAngle(Vec2 from, Vec2 to) {
 }  // namespace
 
 Driver::Driver(content::Game& game, engine::SimulatedClock& clock, std::ostream& out)
-    : _game(game), _clock(clock), _out(out) {
+    : _game(game), _clock(clock), _out(out), _links(std::make_unique<PrintedLinks>(out)) {
+    _game.GetEngine().GetWorld().SetSystem<engine::LinkOpener>(_links.get());
     // An exception that reached the frame loop fails the command that was running.
     _logSubscription = _game.GetEngine().GetLog().Subscribe([this](engine::LogLevel level, const std::string& m) {
         if (level == engine::LogLevel::Error && m.rfind("exception in ", 0) == 0 && _frameError.empty())
@@ -49,7 +64,10 @@ Driver::Driver(content::Game& game, engine::SimulatedClock& clock, std::ostream&
     });
 }
 
-Driver::~Driver() { _game.GetEngine().GetLog().Unsubscribe(_logSubscription); }
+Driver::~Driver() {
+    _game.GetEngine().GetLog().Unsubscribe(_logSubscription);
+    _game.GetEngine().GetWorld().SetSystem<engine::LinkOpener>(nullptr);
+}
 
 bool Driver::Frames(int count, std::string& error) {
     for (int i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace content {
 class Game;
 }
 namespace engine {
+class LinkOpener;
 class Node;
-}
+}  // namespace engine
 
 namespace drive {
 
@@ -46,6 +48,7 @@ private:
     content::Game& _game;
     engine::SimulatedClock& _clock;
     std::ostream& _out;
+    std::unique_ptr<engine::LinkOpener> _links;  // pages are printed, never opened
     bool _paused = false;
     std::string _frameError;
     int _logSubscription = 0;

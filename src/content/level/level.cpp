@@ -1,6 +1,7 @@
 #include "content/level/level.h"
 
 #include "characters/player/first_person_controller.h"
+#include "content/level/level_view.h"
 #include "content/level/materials.h"
 #include "content/level/player.h"
 #include "content/level/shop_building.h"
@@ -37,6 +38,7 @@ void BuildLevel(engine::Scene& scene) {
 
     ui::Theme theme(world.System<engine::UiSystem>());
     ui::BuildGameplayHud(theme, root, *body.GetComponent<Game::Level::Player::FirstPersonController>());
+    BuildLevelView(root);
 }
 
 }  // namespace content::level

@@ -118,4 +118,18 @@ Money Money::ConvertCentToMoney(std::int32_t cent) {
     return m;
 }
 
+Money Money::FromParts(std::int32_t dollar, std::int32_t cent) {
+    constexpr std::int64_t kMaxDollar = 2147483647, kMinDollar = -kMaxDollar - 1;
+    std::int64_t total = std::int64_t(dollar) * 100 + cent;
+    Money m;
+    if (total / 100 > kMaxDollar || total / 100 < kMinDollar) {
+        m._dollar = std::int32_t(total > 0 ? kMaxDollar : kMinDollar);
+        m._cent = total > 0 ? 99 : -99;
+        return m;
+    }
+    m._dollar = std::int32_t(total / 100);
+    m._cent = std::int32_t(total % 100);
+    return m;
+}
+
 }  // namespace Game::Domain

@@ -47,6 +47,9 @@ public:
     static float ConvertToFloarMoney(std::string_view value);
     static std::string ConvertToMoneyStr(float value) { return ConvertToMoney(value).GetInfoMoneyShow(); }
     static Money ConvertCentToMoney(std::int32_t cent);
+    // An amount read back from its two saved parts, carried into the normalised form; one beyond the range of
+    // whole dollars saturates.
+    static Money FromParts(std::int32_t dollar, std::int32_t cent);
     static std::string ConvertCentToMoneyStr(std::int32_t cent) { return ConvertCentToMoney(cent).GetInfoMoneyShow(); }
 
     friend bool operator==(const Money&, const Money&) = default;

@@ -1,0 +1,38 @@
+#include "content/startup/startup.h"
+
+#include "content/loading/loading_screen.h"
+#include "content/sound/sound_builder.h"
+#include "content/startup/splash.h"
+#include "content/ui/theme.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
+#include "foundation/startup/game_start_behaviour.h"
+#include "foundation/startup/splash_screen_hud_view.h"
+#include "hud/base/game_view.h"
+
+namespace content::startup {
+
+namespace {
+constexpr int kHudOrder = 50;  // over the store, under the boot loading screen
+}
+
+void BuildStartupScene(engine::World& world) {
+    engine::Scene& scene = world.CreateScene("Startup", kStartupScene);
+    engine::Node& root = scene.CreateNode("GameStart");
+    root.SetActive(false);  // everything is in place before anything wakes
+    ui::Theme theme(world.System<engine::UiSystem>());
+
+    engine::Node& screens = theme.ScreenCanvas(root, "HudCanvas", kHudOrder);
+    auto& gameView = root.AddComponent<Game::UI::Hud::GameView>();
+    gameView.Huds.push_back(&BuildSplash(theme, screens));
+
+    root.AddComponent<Game::States::GameStartBehaviour>();
+    loading::BuildLoadingScreen(theme, root);
+    sound::BuildSoundManager(root.AddChild("Sound"));
+    world.DontDestroyOnLoad(root);
+    root.SetActive(true);
+}
+
+}  // namespace content::startup

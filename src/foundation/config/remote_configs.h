@@ -1,0 +1,316 @@
+// The remote settings document: two top-level values and one record per settings group. The same records serve
+// as the parsed document and as the merged result, so the JSON member names are the field names. A group starts
+// at zero values, InitDefault copies its defaults asset (none: stays at zero), and PushToConfigData merges the
+// same group of a fetched document under the group's guard (none: nothing). Values that no sane tuning would
+// use are clamped when merged, so a bad document can never stall or flood the game.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/config/ads_config.h"
+#include "foundation/config/remote_defaults.h"
+
+namespace Game::Config {
+
+// Version group: merged only when the fetched LastVersion is 0 or more (then all four fields).
+struct RemoteVersionConfig {
+    int MinVersion = 0;   // builds below it must update
+    int LastVersion = 0;  // builds below it are asked to update
+    std::string LinkPlayStore;
+    std::string LinkAppsStore;
+
+    // MinVersion -1 and LastVersion 0 whatever the asset; the links from it.
+    void InitDefault(const VersionConfig* asset);
+    void PushToConfigData(const RemoteVersionConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("MinVersion", MinVersion);
+        v("LastVersion", LastVersion);
+        v("LinkPlayStore", LinkPlayStore);
+        v("LinkAppsStore", LinkAppsStore);
+    }
+};
+
+// Free reward box: merged when the fetched RewardFreeInterval is above 0.
+struct RemoteRewardFreeConfig {
+    float RewardFreeInterval = 0;
+    float RewardFreeDurationOffer = 0;
+    int ProductCount = 0;
+
+    void InitDefault(const RewardFreeConfig* asset);
+    void PushToConfigData(const RemoteRewardFreeConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("RewardFreeInterval", RewardFreeInterval);
+        v("RewardFreeDurationOffer", RewardFreeDurationOffer);
+        v("ProductCount", ProductCount);
+    }
+};
+
+// Income-boost offer: merged when the fetched OfferAdsIntervalDoneAds is above 0.
+struct RemoteOfferAdsConfig {
+    float OfferAdsIntervalDoneAds = 0;
+    float OfferAdsIntervalFailAds = 0;
+    float OfferAdsDurationOffer = 0;
+    int Option = 0;
+    int AmoutUp = 0;  // percent
+    float DurationBuffPrice = 0;
+
+    void InitDefault(const OfferAdsConfig* asset);
+    void PushToConfigData(const RemoteOfferAdsConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("OfferAdsIntervalDoneAds", OfferAdsIntervalDoneAds);
+        v("OfferAdsIntervalFailAds", OfferAdsIntervalFailAds);
+        v("OfferAdsDurationOffer", OfferAdsDurationOffer);
+        v("Option", Option);
+        v("AmoutUp", AmoutUp);
+        v("DurationBuffPrice", DurationBuffPrice);
+    }
+};
+
+// Day length: DayInRealTime taken when above 0, and then the machine's count when above 0 too.
+struct RemoteInGameConfig {
+    float DayInRealTime = 0;  // minutes
+    int CheckoutMachineProcessCount = 0;
+
+    void InitDefault(const InGameConfig* asset);
+    void PushToConfigData(const RemoteInGameConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("DayInRealTime", DayInRealTime);
+        v("CheckoutMachineProcessCount", CheckoutMachineProcessCount);
+    }
+};
+
+// Staff: merged when both fetched ads intervals are above 0 (then all nine).
+struct RemoteEmployeeConfig {
+    float CashierAdsInterval = 0;
+    float CashierAdsShowTime = 0;
+    float CashierWorkingDuration = 0;
+    float CashierWalkSpeed = 0;
+    float CashierPaymentDuration = 0;
+    float RestockerAdsInterval = 0;
+    float RestockerAdsShowTime = 0;
+    float RestockerWorkingDuration = 0;
+    float RestockerWalkSpeed = 0;
+
+    void InitDefault(const EmployeeConfig* asset);
+    void PushToConfigData(const RemoteEmployeeConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("CashierAdsInterval", CashierAdsInterval);
+        v("CashierAdsShowTime", CashierAdsShowTime);
+        v("CashierWorkingDuration", CashierWorkingDuration);
+        v("CashierWalkSpeed", CashierWalkSpeed);
+        v("CashierPaymentDuration", CashierPaymentDuration);
+        v("RestockerAdsInterval", RestockerAdsInterval);
+        v("RestockerAdsShowTime", RestockerAdsShowTime);
+        v("RestockerWorkingDuration", RestockerWorkingDuration);
+        v("RestockerWalkSpeed", RestockerWalkSpeed);
+    }
+};
+
+// Self-checkout machine: merged whenever present.
+struct RemoteCheckoutMachineConfig {
+    int LevelRequired = 0;
+
+    void InitDefault(const RMechineConfig* asset);
+    void PushToConfigData(const RemoteCheckoutMachineConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("LevelRequired", LevelRequired);
+    }
+};
+
+// Hiring levels: merged whenever present.
+struct RemoteHiringConfig {
+    int StoreLevelRequiredsCashier = 0;
+    int StoreLevelRequiredsRestocker = 0;
+
+    void InitDefault(const RHiringConfig* asset);
+    void PushToConfigData(const RemoteHiringConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("StoreLevelRequiredsCashier", StoreLevelRequiredsCashier);
+        v("StoreLevelRequiredsRestocker", StoreLevelRequiredsRestocker);
+    }
+};
+
+// The bank tab's badge: merged whenever present.
+struct RemoteIndicatorBankConfig {
+    bool TurnOn = false;
+
+    void InitDefault(const RIndicatorConfig* asset);
+    void PushToConfigData(const RemoteIndicatorBankConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("TurnOn", TurnOn);
+    }
+};
+
+// Mystery box: merged whenever present (all six).
+struct RemoteGachaConfig {
+    int Option = 0;               // 1: no roll for a rewarded ad
+    int GachaRewardFree = 0;      // rewarded rolls per day
+    int GachaRewardInterval = 0;  // seconds between two rewarded rolls
+    int PriceBase = 0;            // dollars of the second roll of a day; each further one doubles
+    int RateUniqueList = 0;       // percent chance to draw from the unique pool
+    int StoreLevel = 0;           // store level from which the box is open
+
+    void InitDefault(const GachaConfig* asset);
+    void PushToConfigData(const RemoteGachaConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("Option", Option);
+        v("GachaRewardFree", GachaRewardFree);
+        v("GachaRewardInterval", GachaRewardInterval);
+        v("PriceBase", PriceBase);
+        v("RateUniqueList", RateUniqueList);
+        v("StoreLevel", StoreLevel);
+    }
+};
+
+// Market prices: merged whenever present (all four).
+struct RemoteMarketConfig {
+    bool TurnOnMarketPrice = false;
+    bool TurnOnRateDecline = false;
+    float RateMarketPriceChange = 0;  // percent chance per new day
+    int DayUnlock = 0;                // first day (1-based) on which both act
+
+    void InitDefault(const RMarketConfig* asset);
+    void PushToConfigData(const RemoteMarketConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("TurnOnMarketPrice", TurnOnMarketPrice);
+        v("TurnOnRateDecline", TurnOnRateDecline);
+        v("RateMarketPriceChange", RateMarketPriceChange);
+        v("DayUnlock", DayUnlock);
+    }
+};
+
+// Licence levels: merged whenever present; the list is replaced whole (a fetched group without a list keeps
+// the default list).
+struct RemoteLicenseConfig {
+    bool IsLicenseConfig = false;
+    std::vector<RLicenseData> RLicenseDatas;
+    bool HasLicenseDatas = false;  // whether a fetched group held the list
+
+    void InitDefault(const RLicenseConfig* asset);
+    void PushToConfigData(const RemoteLicenseConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("IsLicenseConfig", IsLicenseConfig);
+        v("RLicenseDatas", RLicenseDatas, &HasLicenseDatas);
+    }
+};
+
+// Screen layout: merged when present and BannerPosition names a BannerPositionType.
+struct RemoteLayoutConfig {
+    std::string BannerPosition;
+
+    // The position; TopRight for a text that names none.
+    BannerPositionType GetBannerPosition() const;
+    void InitDefault(const RLayoutConfig* asset);
+    void PushToConfigData(const RemoteLayoutConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("BannerPosition", BannerPosition);
+    }
+};
+
+// Ad settings: merged whenever present.
+struct RemoteAdConfig {
+    bool IsShowBanner = false;
+    float InterstitialInterval = 0;
+
+    void InitDefault(const RAdConfig* asset);
+    void PushToConfigData(const RemoteAdConfig* remote);
+    template <class V>
+    void Fields(V&& v) {
+        v("IsShowBanner", IsShowBanner);
+        v("InterstitialInterval", InterstitialInterval);
+    }
+};
+
+// The defaults assets, one per group (GetDataConfigDefault).
+struct DefaultConfigAssets {
+    std::shared_ptr<UserConfig> User;
+    std::shared_ptr<VersionConfig> Version;
+    std::shared_ptr<RewardFreeConfig> RewardFree;
+    std::shared_ptr<OfferAdsConfig> OfferAds;
+    std::shared_ptr<InGameConfig> InGame;
+    std::shared_ptr<EmployeeConfig> Employee;
+    std::shared_ptr<RMechineConfig> Mechine;
+    std::shared_ptr<RHiringConfig> Hiring;
+    std::shared_ptr<RIndicatorConfig> Indicator;
+    std::shared_ptr<GachaConfig> Gacha;
+    std::shared_ptr<RMarketConfig> Market;
+    std::shared_ptr<RLicenseConfig> License;
+    std::shared_ptr<RLayoutConfig> Layout;
+    std::shared_ptr<RAdConfig> Ad;
+
+    // The running game's assets.
+    static DefaultConfigAssets LoadAll();
+};
+
+class RemoteConfigs {
+public:
+    std::string UserAlias;
+    bool IsConnectNetwork = false;
+    std::shared_ptr<Config::RemoteVersionConfig> RemoteVersionConfig;
+    std::shared_ptr<Config::RemoteRewardFreeConfig> RemoteRewardFreeConfig;
+    std::shared_ptr<Config::RemoteOfferAdsConfig> RemoteOfferAdsConfig;
+    std::shared_ptr<Config::RemoteInGameConfig> RemoteInGameConfig;
+    std::shared_ptr<Config::RemoteEmployeeConfig> RemoteEmployeeConfig;
+    std::shared_ptr<Config::RemoteCheckoutMachineConfig> RemoteCheckoutMachineConfig;
+    std::shared_ptr<Config::RemoteHiringConfig> RemoteHiringConfig;
+    std::shared_ptr<Config::RemoteIndicatorBankConfig> RemoteIndicatorBankConfig;
+    std::shared_ptr<Config::RemoteGachaConfig> RemoteGachaConfig;
+    std::shared_ptr<Config::RemoteMarketConfig> RemoteMarketConfig;
+    std::shared_ptr<Config::RemoteLicenseConfig> RemoteLicenseConfig;
+    std::shared_ptr<Config::RemoteLayoutConfig> RemoteLayoutConfig;
+    std::shared_ptr<Config::RemoteAdConfig> RemoteAdConfig;
+
+    // The user values, then one new group each from its asset.
+    void InitDefault(const DefaultConfigAssets& assets);
+    // Merges a fetched document: nothing for none or when `removeConfigDefault`; UserAlias when not empty;
+    // IsConnectNetwork always; then every group by its own rule.
+    void PushToConfigData(const RemoteConfigs* remote, bool removeConfigDefault = false);
+
+    // Reads a fetched document. Member names match in any letter case, unknown members are ignored, an absent
+    // member keeps its zero value (an absent group stays none) and a member of the wrong type counts as
+    // absent. None, with `error` saying why, for empty text, text that is not one JSON object, or nesting
+    // deeper than kMaxDepth.
+    static std::shared_ptr<RemoteConfigs> Parse(std::string_view text, std::string* error = nullptr);
+    // The document as JSON on one line, absent groups as null.
+    std::string ToJson() const;
+
+    static constexpr int kMaxDepth = 16;
+    static constexpr std::size_t kMaxTextBytes = 1 << 20;
+
+    template <class V>
+    void Fields(V&& v) {
+        v("UserAlias", UserAlias);
+        v("IsConnectNetwork", IsConnectNetwork);
+        v("RemoteVersionConfig", RemoteVersionConfig);
+        v("RemoteRewardFreeConfig", RemoteRewardFreeConfig);
+        v("RemoteOfferAdsConfig", RemoteOfferAdsConfig);
+        v("RemoteInGameConfig", RemoteInGameConfig);
+        v("RemoteEmployeeConfig", RemoteEmployeeConfig);
+        v("RemoteCheckoutMachineConfig", RemoteCheckoutMachineConfig);
+        v("RemoteHiringConfig", RemoteHiringConfig);
+        v("RemoteIndicatorBankConfig", RemoteIndicatorBankConfig);
+        v("RemoteGachaConfig", RemoteGachaConfig);
+        v("RemoteMarketConfig", RemoteMarketConfig);
+        v("RemoteLicenseConfig", RemoteLicenseConfig);
+        v("RemoteLayoutConfig", RemoteLayoutConfig);
+        v("RemoteAdConfig", RemoteAdConfig);
+    }
+};
+
+}  // namespace Game::Config

@@ -1,0 +1,181 @@
+#include "foundation/startup/game_play_state.h"
+
+#include <optional>
+
+#include "characters/player/first_person_controller.h"
+#include "engine/core/screen.h"
+#include "engine/loop/engine.h"
+#include "engine/storage/json.h"
+#include "engine/storage/settings.h"
+#include "foundation/config/ads_config.h"
+#include "foundation/config/game_config.h"
+#include "foundation/config/player_config.h"
+#include "foundation/core/module.h"
+#include "foundation/core/sound/sound_manager.h"
+#include "foundation/core/timer.h"
+#include "foundation/domain/game_model.h"
+#include "hud/base/game_view.h"
+#include "hud/base/hud_manager.h"
+#include "progression/stats/store_stat_data.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/loading/loading_screen_container.h"
+#include "world/entity/item_controller.h"
+#include "world/hub/game_manager.h"
+#include "world/level/level_view.h"
+
+namespace Game::States {
+
+namespace {
+
+using Config::SettingDataCache;
+
+// Reads the stored record; none for a text that is not a JSON object of it. Absurd numbers are kept in range.
+std::optional<SettingDataCache> ReadSettings(const std::string& text) {
+    engine::Json json = engine::Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    SettingDataCache record;
+    bool any = false;
+    record.Fields([&](const char* key, auto& field) {
+        auto it = json.find(key);
+        if (it == json.end() || !it->is_number()) return;
+        using T = std::remove_reference_t<decltype(field)>;
+        const double value = it->template get<double>();
+        const double low = double(std::numeric_limits<T>::min()), high = double(std::numeric_limits<T>::max());
+        field = T(value < low ? low : value > high ? high : value);  // NaN never passes is_number as JSON
+        any = true;
+    });
+    if (!any) return std::nullopt;
+    return record;
+}
+
+std::string WriteSettings(SettingDataCache& record) {
+    engine::Json json = engine::Json::object();
+    record.Fields([&](const char* key, auto& field) { json[key] = int(field); });
+    return json.dump();
+}
+
+}  // namespace
+
+void GamePlayState::InjectFields(Injection::Injector& inject) {
+    inject(_injector, _context, _gameView, _hudManager, _config, _levelView, _timer, _adsConfig, _settingConfig);
+}
+
+void GamePlayState::Initialize() {
+    _gameManager = std::make_shared<Managers::GameManager>(*_config);
+    _gameManager->LoadConfigAd(*_adsConfig);
+    auto stats = _gameManager->StoreStatData;
+    _context->Install(stats);
+    _injector->Inject(*stats);
+    stats->Init();
+    if (auto* loading = Services::LoadingScreenContainer::Instance()) loading->LoadGameModel(_gameManager->Model);
+    _context->Install(_gameManager);
+    InitSettings();
+    _timer->AddApplicationPause(engine::Delegate<bool>::Bind(this, &GamePlayState::OnApplication_Pause));
+    _timer->AddApplicationFocus(engine::Delegate<bool>::Bind(this, &GamePlayState::OnApplication_Focus));
+    _timer->AddApplicationQuit(engine::Delegate<>::Bind(this, &GamePlayState::OnApplication_Quit));
+    InitLevelModules();
+    InitItemViews();
+    if (auto* sound = Core::SoundManager::Instance()) {
+        sound->DoActionSound(Core::SoundSignalData(Core::SoundActionType::PLAY, Core::SoundType::SOUND_MUSIC,
+                                                   Core::SoundFXID::NONE, Core::SoundMusicID::BGM_MainPlay, 1));
+    }
+}
+
+void GamePlayState::InitSettings() {
+    engine::Settings* settings = engine::Engine::Current()->GetWorld().GetSystem<engine::Settings>();
+    if (!settings) return;
+    SettingDataCache record;
+    if (settings->HasKey(kSettingKey)) {
+        // A record that does not read gives the defaults, which the player can change again.
+        auto stored = ReadSettings(settings->GetString(kSettingKey));
+        if (stored)
+            record = *stored;
+        else
+            engine::Engine::Current()->GetLog().Warning("[Setting Manager] stored settings unreadable; defaults used");
+        if (!stored) settings->DeleteKey(kSettingKey);
+    }
+    if (!settings->HasKey(kSettingKey)) {
+        record.GraphicTypesCurrent = 1;
+        record.ResolutionTypeCurrent = 1;
+        record.CameraValueCurrent = _settingConfig->GetSettingData().DefaultCamera;
+        record.VolumeValueCurrent = _settingConfig->GetSettingData().DefaultVolume;
+        const engine::Screen* screen = engine::Engine::Current()->GetWorld().GetSystem<engine::Screen>();
+        const engine::IVec2 size = screen ? screen->size : engine::IVec2(0);
+        record.WidthScreenCurrent = record.WidthScreenLocal = size.x;
+        record.HeightScreenCurrent = record.HeightScreenLocal = size.y;
+        settings->SetString(kSettingKey, WriteSettings(record));
+        settings->Save();
+    }
+    if (auto* controller = _levelView->FirstPersonController()) {
+        controller->RotationSpeed = float(record.CameraValueCurrent);
+        controller->RotationSpeedY = float(record.CameraValueCurrent);
+    }
+}
+
+void GamePlayState::InitLevelModules() {
+    // The level modules join here, in their fixed order, as each is built.
+}
+
+void GamePlayState::InitItemViews() {
+    using Level::Entity::EntityType;
+    using Level::Entity::ItemController;
+    if (auto* laptop = _levelView->LaptopItemView()) {
+        _gameManager->LaptopItem = ItemController::Create(*laptop, EntityType::Computer);
+        _injector->Inject(*_gameManager->LaptopItem);
+    }
+    if (auto* trash = _levelView->TrashCanItemView()) {
+        _gameManager->TrashCanItem = ItemController::Create(*trash, EntityType::TrashCan);
+        _injector->Inject(*_gameManager->TrashCanItem);
+    }
+    if (auto* sign = _levelView->SignOpenCloseView()) {
+        auto item = ItemController::Create(*sign, EntityType::OpenCloseDoor);
+        _gameManager->SignOpenCloseItem = item;
+        _injector->Inject(*item);
+        item->PLAYER_TOUCHED_ITEM.Add(this, &GamePlayState::OnPlayerTouchedSignOpenClose);
+        _gameManager->SetSignOpenClose(_gameManager->Model->IsOpenStore());
+    }
+    if (auto* lightSwitch = _levelView->LightSwitchView()) {
+        _lightSwitch = ItemController::Create(*lightSwitch, EntityType::LightSwitch);
+        _injector->Inject(*_lightSwitch);
+        _lightSwitch->PLAYER_TOUCHED_ITEM.Add(this, &GamePlayState::OnPlayerTouchedLightSwitch);
+    }
+}
+
+void GamePlayState::OnPlayerTouchedSignOpenClose(Level::Entity::ItemController&) {
+    if (_gameManager->IsDayEnded) return;
+    _gameManager->SetSignOpenClose(!_gameManager->Model->IsOpenStore());
+    Analytics::AnalyticsManager::EventTapSign(_gameManager->Model->IsOpenStore() ? "Open" : "Close");
+    _gameManager->UpdateOpenCloseIconButton();
+}
+
+void GamePlayState::OnPlayerTouchedLightSwitch(Level::Entity::ItemController&) {
+    _levelView->SetIsLightOn(!_levelView->IsLightOn());
+    _levelView->SetStoreLightOnOff(_levelView->IsLightOn());
+}
+
+void GamePlayState::OnApplication_Pause(bool pauseStatus) {
+    if (pauseStatus) _gameManager->Model->SaveGameData();
+}
+
+void GamePlayState::OnApplication_Quit() { _gameManager->Model->SaveGameData(); }
+
+void GamePlayState::DisposeLevelModules() {
+    for (auto& module : _levelModules) module->Dispose();
+    _levelModules.clear();
+}
+
+void GamePlayState::Dispose() {
+    DisposeLevelModules();
+    _timer->RemoveApplicationPause(engine::Delegate<bool>::Bind(this, &GamePlayState::OnApplication_Pause));
+    _timer->RemoveApplicationFocus(engine::Delegate<bool>::Bind(this, &GamePlayState::OnApplication_Focus));
+    _timer->RemoveApplicationQuit(engine::Delegate<>::Bind(this, &GamePlayState::OnApplication_Quit));
+    for (auto* item :
+         {&_gameManager->LaptopItem, &_gameManager->TrashCanItem, &_gameManager->SignOpenCloseItem, &_lightSwitch})
+        if (*item) (*item)->Dispose();
+    _lightSwitch.reset();
+    if (_gameManager) _gameManager->Dispose();
+    if (_gameManager) _context->Uninstall(_gameManager);
+    _gameManager.reset();
+}
+
+}  // namespace Game::States
