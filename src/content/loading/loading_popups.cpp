@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "hud/widgets/item_ipoint.h"
 #include "services/loading/consent_loading_screen.h"
@@ -79,11 +80,30 @@ Game::Services::PopupUpdateVersion& BuildUpdatePopup(const ui::Theme& theme, eng
                "Update Quorvel Market for new shelves, goods and fixes.");
     auto& popup = root.AddComponent<Game::Services::PopupUpdateVersion>();
     popup.textMessger = panel.Find("Message")->GetComponent<engine::Label>();
-    engine::Node& cancel = panel.AddChild("CancelHolder");
-    cancel.AddComponent<engine::RectTransform>().Stretch();
+    // A row that centres what it shows: a forced update hides "Later" and "Update" stands alone in the middle.
+    engine::Node& row = panel.AddChild("Buttons");
+    row.AddComponent<engine::RectTransform>().SetSizeDelta({2 * kButton.x + 60, kButton.y});
+    ui::Theme::Place(row, {0.5f, 0}, {0.5f, 0}, {0, kButtonsY});
+    auto& layout = row.AddComponent<engine::HorizontalLayout>();
+    layout.spacing = 60;
+    layout.childAlignment = engine::TextAnchor::MiddleCenter;
+    layout.controlChildWidth = layout.controlChildHeight = true;
+    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    auto sized = [](engine::Node& node) {
+        auto& element = node.AddComponent<engine::LayoutElement>();
+        element.preferredWidth = kButton.x;
+        element.preferredHeight = kButton.y;
+    };
+    engine::Node& cancel = row.AddChild("CancelHolder");
+    cancel.AddComponent<engine::RectTransform>().SetSizeDelta(kButton);
+    sized(cancel);
     popup.parentCancel = &cancel;
-    popup.btnCancel = &ButtonAt(theme, cancel, "UpdateLater", "Later", ui::Tone::Quiet, -200);
-    popup.btnUpdate = &ButtonAt(theme, panel, "UpdateNow", "Update", ui::Tone::Primary, 200);
+    engine::Node& later = theme.Button(cancel, "UpdateLater", "Later", kButton, ui::Tone::Quiet);
+    later.GetComponent<engine::RectTransform>()->Stretch();
+    popup.btnCancel = later.GetComponent<Game::UI::ItemIPointBtn>();
+    engine::Node& update = theme.Button(row, "UpdateNow", "Update", kButton, ui::Tone::Primary);
+    sized(update);
+    popup.btnUpdate = update.GetComponent<Game::UI::ItemIPointBtn>();
     root.SetActive(false);
     return popup;
 }
