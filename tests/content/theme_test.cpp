@@ -2,18 +2,8 @@
 // and (with QV_LOOK_DIR set) a picture of the whole kit over the shop is written for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "content/game.h"
 #include "content/ui/theme.h"
-#include "engine/core/screen.h"
 #include "engine/input/input.h"
-#include "engine/loop/engine.h"
-#include "engine/platform/window.h"
-#include "engine/render/bitmap.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -22,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 #include "hud/widgets/item_ipoint.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -29,51 +20,11 @@ using content::ui::Theme;
 using content::ui::Tone;
 using engine::Vec2;
 
-struct ThemeTest : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("quorvel-theme-" + std::to_string(::getpid()));
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<content::Game> game;
-    engine::SimulatedClock* clock = nullptr;
-
+struct ThemeTest : play::GameFixture {
     void SetUp() override {
-        engine::WindowOptions w;
-        w.offscreen = true;
-        w.size = {1280, 720};
-        window = std::make_unique<engine::Window>(w);
-        content::GameOptions options;
-        options.dataDir = dir;
-        options.size = w.size;
-        auto c = std::make_unique<engine::SimulatedClock>(0);
-        clock = c.get();
-        options.clock = std::move(c);
-        // Answered in an earlier start: the game goes straight through its loading screen to the shop.
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
-        game = std::make_unique<content::Game>(std::move(options));
-        game->GetScreen().drawThisFrame = false;
-        for (int i = 0; i < 600 && !InTheShop(); ++i) Frames(1);
-        ASSERT_TRUE(InTheShop());
-    }
-    void TearDown() override {
-        game.reset();
-        window.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock->Advance(1.0 / 60);
-            game->Frame();
-        }
-    }
-    engine::World& World() { return game->GetEngine().GetWorld(); }
-    // The level is loaded and no start-up screen covers it.
-    bool InTheShop() {
-        engine::Scene* level = World().FindScene(1);
-        engine::Node* loading = World().FindNode("LoadingScreen");
-        engine::Node* splash = World().FindNode("SplashScreen");
-        return level && level->IsLoaded() && (!loading || !loading->ActiveInHierarchy()) &&
-               (!splash || !splash->ActiveInHierarchy());
+        PrivacyAnsweredBefore();
+        StartGame();
+        ReachTheShop();
     }
 
     // The kit laid out on a panel over the shop.
@@ -119,12 +70,7 @@ TEST_F(ThemeTest, EveryWidgetIsTouchableAndEveryTextReadable) {
     for (auto* label : canvas.GetComponentsInChildren<engine::Label>())
         EXPECT_GE(label->FontSize(), 26.f) << label->GetNode().Name();
 
-    if (const char* look = std::getenv("QV_LOOK_DIR")) {
-        game->GetScreen().drawThisFrame = true;
-        Frames(1);
-        engine::WritePng(World().System<engine::Renderer>().ReadScreen(), std::filesystem::path(look) / "theme.png");
-        game->GetScreen().drawThisFrame = false;
-    }
+    WriteLook("theme.png");
 }
 
 TEST_F(ThemeTest, AThemedButtonClicksByTouch) {

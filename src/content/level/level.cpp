@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "progression/quest/quest_tracking.h"
 
 namespace content::level {
 
@@ -39,6 +40,7 @@ void BuildLevel(engine::Scene& scene) {
     ui::Theme theme(world.System<engine::UiSystem>());
     ui::BuildGameplayHud(theme, root, *body.GetComponent<Game::Level::Player::FirstPersonController>());
     BuildLevelView(root);
+    root.AddComponent<Game::Quest::QuestTracking>();  // the quest counters live with the level
 }
 
 }  // namespace content::level

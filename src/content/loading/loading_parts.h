@@ -19,8 +19,6 @@ class PopupUpdateVersion;
 
 namespace content::loading {
 
-// A full-screen dimmer that takes every touch, with a panel of `size` in its middle; returns the panel.
-engine::Node& Modal(const ui::Theme& theme, engine::Node& parent, const std::string& name, engine::Vec2 size);
 // A title and a message at the top of a modal panel.
 void PanelTexts(const ui::Theme& theme, engine::Node& panel, const std::string& icon, const std::string& title,
                 const std::string& message);

@@ -20,7 +20,8 @@ using engine::Vec2;
 namespace {
 constexpr Vec2 kPanel{1120, 580};
 constexpr Vec2 kButton{340, 112};
-constexpr float kButtonsY = 60;  // from the panel's bottom edge
+constexpr float kButtonsY = 60;                   // from the panel's bottom edge
+constexpr Color kDim(0.2f, 0.13f, 0.07f, 0.55f);  // nothing behind a question takes a touch
 
 Game::UI::ItemIPointBtn& ButtonAt(const ui::Theme& theme, engine::Node& parent, const std::string& name,
                                   const std::string& text, ui::Tone tone, float x) {
@@ -28,22 +29,7 @@ Game::UI::ItemIPointBtn& ButtonAt(const ui::Theme& theme, engine::Node& parent, 
     ui::Theme::Place(button, {0.5f, 0}, {0.5f, 0}, {x, kButtonsY});
     return *button.GetComponent<Game::UI::ItemIPointBtn>();
 }
-
-engine::Node& FullScreen(engine::Node& parent, const std::string& name) {
-    engine::Node& node = parent.AddChild(name);
-    node.AddComponent<engine::RectTransform>().Stretch();
-    return node;
-}
 }  // namespace
-
-engine::Node& Modal(const ui::Theme& theme, engine::Node& parent, const std::string& name, Vec2 size) {
-    auto& dim = parent.AddComponent<engine::Image>();
-    dim.SetColor(Color(0.2f, 0.13f, 0.07f, 0.55f));
-    dim.SetRaycastTarget(true);  // nothing behind the question takes a touch
-    engine::Node& panel = theme.Panel(parent, name, size);
-    ui::Theme::Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
-    return panel;
-}
 
 void PanelTexts(const ui::Theme& theme, engine::Node& panel, const std::string& icon, const std::string& title,
                 const std::string& message) {
@@ -61,8 +47,8 @@ void PanelTexts(const ui::Theme& theme, engine::Node& panel, const std::string& 
 }
 
 Game::Services::ConsentLoadingScreen& BuildConsentPanel(const ui::Theme& theme, engine::Node& canvas) {
-    engine::Node& root = FullScreen(canvas, "ConsentPanel");
-    engine::Node& panel = Modal(theme, root, "Panel", kPanel);
+    engine::Node& root = ui::Theme::FullScreen(canvas, "ConsentPanel");
+    engine::Node& panel = theme.Modal(root, "Panel", kPanel, kDim);
     PanelTexts(theme, panel, "\xF0\x9F\x94\x92", "Your privacy",  // lock
                "May we keep a private note of how you play?\n"
                "It helps us make the shop better. You can still say no.");
@@ -74,8 +60,8 @@ Game::Services::ConsentLoadingScreen& BuildConsentPanel(const ui::Theme& theme, 
 }
 
 Game::Services::PopupUpdateVersion& BuildUpdatePopup(const ui::Theme& theme, engine::Node& canvas) {
-    engine::Node& root = FullScreen(canvas, "UpdatePopup");
-    engine::Node& panel = Modal(theme, root, "Panel", kPanel);
+    engine::Node& root = ui::Theme::FullScreen(canvas, "UpdatePopup");
+    engine::Node& panel = theme.Modal(root, "Panel", kPanel, kDim);
     PanelTexts(theme, panel, "\xF0\x9F\x8E\x81", "A fresh version is here",  // wrapped present
                "Update Quorvel Market for new shelves, goods and fixes.");
     auto& popup = root.AddComponent<Game::Services::PopupUpdateVersion>();
@@ -110,9 +96,9 @@ Game::Services::PopupUpdateVersion& BuildUpdatePopup(const ui::Theme& theme, eng
 
 Game::Services::PopupConnectNetwork& BuildNetworkPopup(const ui::Theme& theme, engine::Node& canvas,
                                                        engine::Node& bar) {
-    engine::Node& root = FullScreen(canvas, "NetworkPopup");
-    engine::Node& shown = FullScreen(root, "Popup");
-    engine::Node& panel = Modal(theme, shown, "Panel", kPanel);
+    engine::Node& root = ui::Theme::FullScreen(canvas, "NetworkPopup");
+    engine::Node& shown = ui::Theme::FullScreen(root, "Popup");
+    engine::Node& panel = theme.Modal(shown, "Panel", kPanel, kDim);
     PanelTexts(theme, panel, "\xF0\x9F\x93\xB6", "No connection",  // signal bars
                "The shop needs the internet to open. Check your connection, then try again.");
     auto& popup = root.AddComponent<Game::Services::PopupConnectNetwork>();

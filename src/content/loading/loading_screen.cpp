@@ -68,8 +68,7 @@ void Awning(engine::Node& screen) {
 
 // Plaster with soft wallpaper stripes behind everything.
 void Wall(engine::Node& screen) {
-    engine::Node& wall = screen.AddChild("Wall");
-    wall.AddComponent<engine::RectTransform>().Stretch();
+    engine::Node& wall = ui::Theme::FullScreen(screen, "Wall");
     wall.AddComponent<engine::Image>().SetColor(p::kPlaster);
     wall.GetComponent<engine::Image>()->SetRaycastTarget(false);
     const Color stripe(p::kPlasterShade.r, p::kPlasterShade.g, p::kPlasterShade.b, 0.35f);
@@ -99,9 +98,7 @@ Game::Services::LoadingScreenContainer& BuildLoadingScreen(const ui::Theme& them
     startupRoot.AddComponent<Game::UI::Hud::LayoutController>();
 
     engine::Node& screen = theme.ScreenCanvas(startupRoot, "LoadingScreen", kLoadingScreenOrder);
-    auto& back = screen.AddComponent<engine::Image>();
-    back.SetColor(p::kCream);
-    back.SetRaycastTarget(true);  // the game behind it takes no touch while the screen is up
+    ui::Theme::Backdrop(screen, p::kCream);  // the game behind it takes no touch while the screen is up
     Wall(screen);
     Awning(screen);
     Counter(theme, screen);

@@ -24,14 +24,9 @@ constexpr const char* kWaitHint = "Watch to the end for your reward. Closing now
 
 HouseAdCard::HouseAdCard(const ui::Theme& theme, engine::Node& parent, int sortingOrder) {
     engine::Node& canvas = theme.ScreenCanvas(parent, "HouseAdCanvas", sortingOrder);
-    engine::Node& veil = canvas.AddChild("HouseAd");
-    veil.AddComponent<engine::RectTransform>().Stretch();
-    auto& shade = veil.AddComponent<engine::Image>();
-    shade.SetColor(Color(0.16f, 0.13f, 0.11f, 0.86f));
-    shade.SetRaycastTarget(true);  // the game behind stands still and takes no touch
-
-    engine::Node& card = theme.Panel(veil, "Card", {1180, 760});
-    ui::Theme::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    engine::Node& veil = ui::Theme::FullScreen(canvas, "HouseAd");
+    // The game behind stands still and takes no touch.
+    engine::Node& card = theme.Modal(veil, "Card", {1180, 760}, Color(0.16f, 0.13f, 0.11f, 0.86f));
 
     engine::Node& awning = card.AddChild("Awning");
     awning.AddComponent<engine::RectTransform>().Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -28}, {-56, 26});

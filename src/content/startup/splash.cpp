@@ -16,11 +16,8 @@ using engine::Color;
 using engine::Vec2;
 
 Game::UI::Hud::SplashScreenHudView& BuildSplash(const ui::Theme& theme, engine::Node& parent) {
-    engine::Node& node = parent.AddChild("SplashScreen");
-    node.AddComponent<engine::RectTransform>().Stretch();
-    auto& back = node.AddComponent<engine::Image>();
-    back.SetColor(p::kCream);
-    back.SetRaycastTarget(true);  // nothing behind it takes a touch while it covers the screen
+    engine::Node& node = ui::Theme::FullScreen(parent, "SplashScreen");
+    ui::Theme::Backdrop(node, p::kCream);  // nothing behind it takes a touch while it covers the screen
 
     // An awning stripe across the top, as over the shop's front.
     engine::Node& awning = node.AddChild("Awning");

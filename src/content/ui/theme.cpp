@@ -106,6 +106,26 @@ engine::Node& Theme::Back(engine::Node& node, const engine::RoundedSprite& sprit
     return back;
 }
 
+engine::Node& Theme::FullScreen(engine::Node& parent, const std::string& name) {
+    engine::Node& node = parent.AddChild(name);
+    node.AddComponent<engine::RectTransform>().Stretch();
+    return node;
+}
+
+engine::Image& Theme::Backdrop(engine::Node& node, Color color) {
+    auto& image = node.AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(true);
+    return image;
+}
+
+engine::Node& Theme::Modal(engine::Node& parent, const std::string& name, Vec2 size, Color dim) const {
+    Backdrop(parent, dim);
+    engine::Node& panel = Panel(parent, name, size);
+    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    return panel;
+}
+
 engine::Node& Theme::Panel(engine::Node& parent, const std::string& name, Vec2 size) const {
     engine::Node& node = Box(parent, name, size);
     Back(node, _panel, p::kPaper).GetComponent<engine::Image>()->SetRaycastTarget(true);  // a panel swallows taps

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_types.h"
 
 namespace engine {
+class Image;
 class Node;
 class UiSystem;
 }  // namespace engine
@@ -31,6 +32,12 @@ public:
 
     // A screen canvas filling the window.
     engine::Node& ScreenCanvas(engine::Node& parent, const std::string& name, int sortingOrder) const;
+    // A box filling its parent, with nothing drawn.
+    static engine::Node& FullScreen(engine::Node& parent, const std::string& name);
+    // Fills `node` with `color` and makes it take every touch, so nothing behind it gets one.
+    static engine::Image& Backdrop(engine::Node& node, engine::Color color);
+    // A backdrop of `dim` on `parent` with a panel of `size` in its middle; returns the panel.
+    engine::Node& Modal(engine::Node& parent, const std::string& name, engine::Vec2 size, engine::Color dim) const;
     // A box with nothing drawn: for grouping and layout.
     engine::Node& Box(engine::Node& parent, const std::string& name, engine::Vec2 size) const;
     engine::Node& Panel(engine::Node& parent, const std::string& name, engine::Vec2 size) const;

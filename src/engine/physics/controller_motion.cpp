@@ -168,6 +168,23 @@ private:
         return std::clamp(hit.distance - _skin / approach, 0.f, length);
     }
 
+    // Moves along `remaining` up to a skin short of the first surface in the way. True when one stopped it:
+    // `hit` is that surface and `remaining` what is left of the motion beyond it. False when the motion is done.
+    bool Advance(Vec3& position, Vec3& remaining, Hit& hit) {
+        float length = glm::length(remaining);
+        if (length < kMinMove) return false;
+        Vec3 direction = remaining / length;
+        hit = Cast(position, direction, length);
+        if (!hit.hit) {
+            position += remaining;
+            return false;
+        }
+        float travel = Travel(hit, direction, length);
+        position += direction * travel;
+        remaining = direction * (length - travel);
+        return true;
+    }
+
     // Resting on an edge, the capsule touches it with a slanted normal; what counts is the face beside the
     // edge at the height touched (a ledge's top), on either side. A steep slope has no such face.
     bool WalkableUnder(const Hit& hit, Vec3 center) {
@@ -198,17 +215,8 @@ private:
     Vec3 Slide(Vec3 position, Vec3 motion, unsigned& flags) {
         Vec3 remaining = motion, previous(0);
         for (int i = 0; i < kMaxSlides; ++i) {
-            float length = glm::length(remaining);
-            if (length < kMinMove) break;
-            Vec3 direction = remaining / length;
-            Hit hit = Cast(position, direction, length);
-            if (!hit.hit) {
-                position += remaining;
-                break;
-            }
-            float travel = Travel(hit, direction, length);
-            position += direction * travel;
-            remaining = direction * (length - travel);
+            Hit hit;
+            if (!Advance(position, remaining, hit)) break;
             Vec3 normal = hit.normal;
             // A walkable slope lifts the motion; an edge is climbed only by stepping, never by rolling the
             // capsule's round bottom over it.
@@ -242,17 +250,8 @@ private:
         Vec3 remaining(0, -down, 0);
         const Vec3 motion = remaining;
         for (int i = 0; i < kMaxSlides; ++i) {
-            float length = glm::length(remaining);
-            if (length < kMinMove) break;
-            Vec3 direction = remaining / length;
-            Hit hit = Cast(position, direction, length);
-            if (!hit.hit) {
-                position += remaining;
-                break;
-            }
-            float travel = Travel(hit, direction, length);
-            position += direction * travel;
-            remaining = direction * (length - travel);
+            Hit hit;
+            if (!Advance(position, remaining, hit)) break;
             if (hit.normal.y > 1e-3f) result.flags |= kCollidedBelow;
             bool ledge = hit.normal.y > 1e-3f && hit.point.y <= highestLedge && WalkableUnder(hit, position);
             if (hit.normal.y >= _walkable || ledge) {

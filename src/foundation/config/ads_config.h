@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/config/catalogue_enums.h"
+#include "foundation/config/remote_fields.h"
 
 #define QV_TYPE_ITEM_BANKS(X) X(None, 0) X(WatchAd, 2)
 #define QV_TYPE_BANK_REWARDS(X) X(None, 0) X(Cash, 1) X(Enegy, 2)
@@ -67,44 +68,28 @@ public:
     }
 };
 
-class OfferAdsConfig {
+class OfferAdsConfig : public OfferAdsFields {
 public:
     static std::shared_ptr<OfferAdsConfig> Load();
 
-    float OfferAdsIntervalDoneAds = 60;
-    float OfferAdsIntervalFailAds = 15;
-    float OfferAdsDurationOffer = 30;
-    int Option = 2;    // 1: with each new day; 2: after the interval
-    int AmoutUp = 10;  // income increase, percent
-    float DurationBuffPrice = 45;
     int TicketSkip = 1;
 
     template <class V>
     void Fields(V&& v) {
-        v("OfferAdsIntervalDoneAds", OfferAdsIntervalDoneAds);
-        v("OfferAdsIntervalFailAds", OfferAdsIntervalFailAds);
-        v("OfferAdsDurationOffer", OfferAdsDurationOffer);
-        v("Option", Option);
-        v("AmoutUp", AmoutUp);
-        v("DurationBuffPrice", DurationBuffPrice);
+        OfferAdsFields::Fields(v);
         v("TicketSkip", TicketSkip);
     }
 };
 
-class RewardFreeConfig {
+class RewardFreeConfig : public RewardFreeFields {
 public:
     static std::shared_ptr<RewardFreeConfig> Load();
 
-    float RewardFreeInterval = 15;  // play seconds between two offers
-    float RewardFreeDurationOffer = 5;
-    int ProductCount = 3;  // the box holds one of the first ProductCount candidates
     int TicketSkip = 1;
 
     template <class V>
     void Fields(V&& v) {
-        v("RewardFreeInterval", RewardFreeInterval);
-        v("RewardFreeDurationOffer", RewardFreeDurationOffer);
-        v("ProductCount", ProductCount);
+        RewardFreeFields::Fields(v);
         v("TicketSkip", TicketSkip);
     }
 };

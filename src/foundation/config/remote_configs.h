@@ -1,8 +1,9 @@
 // The remote settings document: two top-level values and one record per settings group. The same records serve
-// as the parsed document and as the merged result, so the JSON member names are the field names. A group starts
-// at zero values, InitDefault copies its defaults asset (none: stays at zero), and PushToConfigData merges the
-// same group of a fetched document under the group's guard (none: nothing). Values that no sane tuning would
-// use are clamped when merged, so a bad document can never stall or flood the game.
+// as the parsed document and as the merged result, so the JSON member names are the field names; most groups
+// share their field list with their defaults asset (remote_fields.h). A group starts at zero values, InitDefault copies
+// its defaults asset (none: stays at zero), and PushToConfigData merges the same group of a fetched document under the
+// group's guard (none: nothing). Values that no sane tuning would use are clamped when merged, so a bad document can
+// never stall or flood the game.
 #pragma once
 
 #include <cstdint>
@@ -36,83 +37,27 @@ struct RemoteVersionConfig {
 };
 
 // Free reward box: merged when the fetched RewardFreeInterval is above 0.
-struct RemoteRewardFreeConfig {
-    float RewardFreeInterval = 0;
-    float RewardFreeDurationOffer = 0;
-    int ProductCount = 0;
-
+struct RemoteRewardFreeConfig : RemoteGroupOf<RewardFreeFields> {
     void InitDefault(const RewardFreeConfig* asset);
     void PushToConfigData(const RemoteRewardFreeConfig* remote);
-    template <class V>
-    void Fields(V&& v) {
-        v("RewardFreeInterval", RewardFreeInterval);
-        v("RewardFreeDurationOffer", RewardFreeDurationOffer);
-        v("ProductCount", ProductCount);
-    }
 };
 
 // Income-boost offer: merged when the fetched OfferAdsIntervalDoneAds is above 0.
-struct RemoteOfferAdsConfig {
-    float OfferAdsIntervalDoneAds = 0;
-    float OfferAdsIntervalFailAds = 0;
-    float OfferAdsDurationOffer = 0;
-    int Option = 0;
-    int AmoutUp = 0;  // percent
-    float DurationBuffPrice = 0;
-
+struct RemoteOfferAdsConfig : RemoteGroupOf<OfferAdsFields> {
     void InitDefault(const OfferAdsConfig* asset);
     void PushToConfigData(const RemoteOfferAdsConfig* remote);
-    template <class V>
-    void Fields(V&& v) {
-        v("OfferAdsIntervalDoneAds", OfferAdsIntervalDoneAds);
-        v("OfferAdsIntervalFailAds", OfferAdsIntervalFailAds);
-        v("OfferAdsDurationOffer", OfferAdsDurationOffer);
-        v("Option", Option);
-        v("AmoutUp", AmoutUp);
-        v("DurationBuffPrice", DurationBuffPrice);
-    }
 };
 
 // Day length: DayInRealTime taken when above 0, and then the machine's count when above 0 too.
-struct RemoteInGameConfig {
-    float DayInRealTime = 0;  // minutes
-    int CheckoutMachineProcessCount = 0;
-
+struct RemoteInGameConfig : RemoteGroupOf<InGameFields> {
     void InitDefault(const InGameConfig* asset);
     void PushToConfigData(const RemoteInGameConfig* remote);
-    template <class V>
-    void Fields(V&& v) {
-        v("DayInRealTime", DayInRealTime);
-        v("CheckoutMachineProcessCount", CheckoutMachineProcessCount);
-    }
 };
 
 // Staff: merged when both fetched ads intervals are above 0 (then all nine).
-struct RemoteEmployeeConfig {
-    float CashierAdsInterval = 0;
-    float CashierAdsShowTime = 0;
-    float CashierWorkingDuration = 0;
-    float CashierWalkSpeed = 0;
-    float CashierPaymentDuration = 0;
-    float RestockerAdsInterval = 0;
-    float RestockerAdsShowTime = 0;
-    float RestockerWorkingDuration = 0;
-    float RestockerWalkSpeed = 0;
-
+struct RemoteEmployeeConfig : RemoteGroupOf<EmployeeFields> {
     void InitDefault(const EmployeeConfig* asset);
     void PushToConfigData(const RemoteEmployeeConfig* remote);
-    template <class V>
-    void Fields(V&& v) {
-        v("CashierAdsInterval", CashierAdsInterval);
-        v("CashierAdsShowTime", CashierAdsShowTime);
-        v("CashierWorkingDuration", CashierWorkingDuration);
-        v("CashierWalkSpeed", CashierWalkSpeed);
-        v("CashierPaymentDuration", CashierPaymentDuration);
-        v("RestockerAdsInterval", RestockerAdsInterval);
-        v("RestockerAdsShowTime", RestockerAdsShowTime);
-        v("RestockerWorkingDuration", RestockerWorkingDuration);
-        v("RestockerWalkSpeed", RestockerWalkSpeed);
-    }
 };
 
 // Self-checkout machine: merged whenever present.
@@ -128,69 +73,27 @@ struct RemoteCheckoutMachineConfig {
 };
 
 // Hiring levels: merged whenever present.
-struct RemoteHiringConfig {
-    int StoreLevelRequiredsCashier = 0;
-    int StoreLevelRequiredsRestocker = 0;
-
+struct RemoteHiringConfig : RemoteGroupOf<HiringFields> {
     void InitDefault(const RHiringConfig* asset);
     void PushToConfigData(const RemoteHiringConfig* remote);
-    template <class V>
-    void Fields(V&& v) {
-        v("StoreLevelRequiredsCashier", StoreLevelRequiredsCashier);
-        v("StoreLevelRequiredsRestocker", StoreLevelRequiredsRestocker);
-    }
 };
 
 // The bank tab's badge: merged whenever present.
-struct RemoteIndicatorBankConfig {
-    bool TurnOn = false;
-
+struct RemoteIndicatorBankConfig : RemoteGroupOf<IndicatorFields> {
     void InitDefault(const RIndicatorConfig* asset);
     void PushToConfigData(const RemoteIndicatorBankConfig* remote);
-    template <class V>
-    void Fields(V&& v) {
-        v("TurnOn", TurnOn);
-    }
 };
 
 // Mystery box: merged whenever present (all six).
-struct RemoteGachaConfig {
-    int Option = 0;               // 1: no roll for a rewarded ad
-    int GachaRewardFree = 0;      // rewarded rolls per day
-    int GachaRewardInterval = 0;  // seconds between two rewarded rolls
-    int PriceBase = 0;            // dollars of the second roll of a day; each further one doubles
-    int RateUniqueList = 0;       // percent chance to draw from the unique pool
-    int StoreLevel = 0;           // store level from which the box is open
-
+struct RemoteGachaConfig : RemoteGroupOf<GachaFields> {
     void InitDefault(const GachaConfig* asset);
     void PushToConfigData(const RemoteGachaConfig* remote);
-    template <class V>
-    void Fields(V&& v) {
-        v("Option", Option);
-        v("GachaRewardFree", GachaRewardFree);
-        v("GachaRewardInterval", GachaRewardInterval);
-        v("PriceBase", PriceBase);
-        v("RateUniqueList", RateUniqueList);
-        v("StoreLevel", StoreLevel);
-    }
 };
 
 // Market prices: merged whenever present (all four).
-struct RemoteMarketConfig {
-    bool TurnOnMarketPrice = false;
-    bool TurnOnRateDecline = false;
-    float RateMarketPriceChange = 0;  // percent chance per new day
-    int DayUnlock = 0;                // first day (1-based) on which both act
-
+struct RemoteMarketConfig : RemoteGroupOf<MarketFields> {
     void InitDefault(const RMarketConfig* asset);
     void PushToConfigData(const RemoteMarketConfig* remote);
-    template <class V>
-    void Fields(V&& v) {
-        v("TurnOnMarketPrice", TurnOnMarketPrice);
-        v("TurnOnRateDecline", TurnOnRateDecline);
-        v("RateMarketPriceChange", RateMarketPriceChange);
-        v("DayUnlock", DayUnlock);
-    }
 };
 
 // Licence levels: merged whenever present; the list is replaced whole (a fetched group without a list keeps
@@ -210,31 +113,17 @@ struct RemoteLicenseConfig {
 };
 
 // Screen layout: merged when present and BannerPosition names a BannerPositionType.
-struct RemoteLayoutConfig {
-    std::string BannerPosition;
-
+struct RemoteLayoutConfig : RemoteGroupOf<LayoutFields> {
     // The position; TopRight for a text that names none.
     BannerPositionType GetBannerPosition() const;
     void InitDefault(const RLayoutConfig* asset);
     void PushToConfigData(const RemoteLayoutConfig* remote);
-    template <class V>
-    void Fields(V&& v) {
-        v("BannerPosition", BannerPosition);
-    }
 };
 
 // Ad settings: merged whenever present.
-struct RemoteAdConfig {
-    bool IsShowBanner = false;
-    float InterstitialInterval = 0;
-
+struct RemoteAdConfig : RemoteGroupOf<AdFields> {
     void InitDefault(const RAdConfig* asset);
     void PushToConfigData(const RemoteAdConfig* remote);
-    template <class V>
-    void Fields(V&& v) {
-        v("IsShowBanner", IsShowBanner);
-        v("InterstitialInterval", InterstitialInterval);
-    }
 };
 
 // The defaults assets, one per group (GetDataConfigDefault).

@@ -1,7 +1,7 @@
 // The build's defaults of the remote settings groups, one small asset each ("EmployeeConfig", "GachaConfig",
 // "InGameConfig", "RHiringConfig", "RIndicatorConfig", "RLicenseConfig", "RMarketConfig", "RMechineConfig",
-// "UserConfig", "VersionConfig", "RLayoutConfig", "RAdConfig"). Field meanings are those of the groups
-// (remote_configs.h). Seconds unless a field says otherwise.
+// "UserConfig", "VersionConfig", "RLayoutConfig", "RAdConfig"). Most take their fields from the lists they share
+// with their groups (remote_fields.h). Seconds unless a field says otherwise.
 #pragma once
 
 #include <cstdint>
@@ -11,90 +11,31 @@
 #include <vector>
 
 #include "foundation/config/catalogue_enums.h"
+#include "foundation/config/remote_fields.h"
 
 #define QV_TYPE_UPDATE_VERSIONS(X) X(None, 0) X(ShouldUpdate, 1) X(ForceUpdate, 2)
 #define QV_BANNER_POSITION_TYPES(X) X(BottomCenter, 0) X(TopRight, 1)
 
 namespace Game::Config {
 
-struct EmployeeConfig {
+struct EmployeeConfig : EmployeeFields {
     static std::shared_ptr<EmployeeConfig> Load();
-    float CashierAdsInterval = 10;
-    float CashierAdsShowTime = 15;
-    float CashierWorkingDuration = 30;
-    float CashierWalkSpeed = 1.25f;
-    float CashierPaymentDuration = 5;
-    float RestockerAdsInterval = 10;
-    float RestockerAdsShowTime = 15;
-    float RestockerWorkingDuration = 30;
-    float RestockerWalkSpeed = 1.25f;
-
-    template <class V>
-    void Fields(V&& v) {
-        v("CashierAdsInterval", CashierAdsInterval);
-        v("CashierAdsShowTime", CashierAdsShowTime);
-        v("CashierWorkingDuration", CashierWorkingDuration);
-        v("CashierWalkSpeed", CashierWalkSpeed);
-        v("CashierPaymentDuration", CashierPaymentDuration);
-        v("RestockerAdsInterval", RestockerAdsInterval);
-        v("RestockerAdsShowTime", RestockerAdsShowTime);
-        v("RestockerWorkingDuration", RestockerWorkingDuration);
-        v("RestockerWalkSpeed", RestockerWalkSpeed);
-    }
 };
 
-struct GachaConfig {
+struct GachaConfig : GachaFields {
     static std::shared_ptr<GachaConfig> Load();
-    int Option = 0;
-    int GachaRewardFree = 2;
-    int GachaRewardInterval = 0;
-    int PriceBase = 80;
-    int RateUniqueList = 80;
-    int StoreLevel = 1;
-
-    template <class V>
-    void Fields(V&& v) {
-        v("Option", Option);
-        v("GachaRewardFree", GachaRewardFree);
-        v("GachaRewardInterval", GachaRewardInterval);
-        v("PriceBase", PriceBase);
-        v("RateUniqueList", RateUniqueList);
-        v("StoreLevel", StoreLevel);
-    }
 };
 
-struct InGameConfig {
+struct InGameConfig : InGameFields {
     static std::shared_ptr<InGameConfig> Load();
-    float DayInRealTime = 16;  // minutes
-    int CheckoutMachineProcessCount = 3;
-
-    template <class V>
-    void Fields(V&& v) {
-        v("DayInRealTime", DayInRealTime);
-        v("CheckoutMachineProcessCount", CheckoutMachineProcessCount);
-    }
 };
 
-struct RHiringConfig {
+struct RHiringConfig : HiringFields {
     static std::shared_ptr<RHiringConfig> Load();
-    int StoreLevelRequiredsCashier = 10;
-    int StoreLevelRequiredsRestocker = 12;
-
-    template <class V>
-    void Fields(V&& v) {
-        v("StoreLevelRequiredsCashier", StoreLevelRequiredsCashier);
-        v("StoreLevelRequiredsRestocker", StoreLevelRequiredsRestocker);
-    }
 };
 
-struct RIndicatorConfig {
+struct RIndicatorConfig : IndicatorFields {
     static std::shared_ptr<RIndicatorConfig> Load();
-    bool TurnOn = false;
-
-    template <class V>
-    void Fields(V&& v) {
-        v("TurnOn", TurnOn);
-    }
 };
 
 struct RLicenseData {
@@ -123,20 +64,8 @@ struct RLicenseConfig {
     }
 };
 
-struct RMarketConfig {
+struct RMarketConfig : MarketFields {
     static std::shared_ptr<RMarketConfig> Load();
-    bool TurnOnMarketPrice = false;
-    bool TurnOnRateDecline = false;
-    float RateMarketPriceChange = 0;  // percent
-    int DayUnlock = 0;                // 1-based day
-
-    template <class V>
-    void Fields(V&& v) {
-        v("TurnOnMarketPrice", TurnOnMarketPrice);
-        v("TurnOnRateDecline", TurnOnRateDecline);
-        v("RateMarketPriceChange", RateMarketPriceChange);
-        v("DayUnlock", DayUnlock);
-    }
 };
 
 struct RMechineConfig {
@@ -190,27 +119,12 @@ struct VersionConfig {
 
 enum class BannerPositionType { QV_BANNER_POSITION_TYPES(QV_ENUM_VALUE) };
 
-struct RLayoutConfig {
+struct RLayoutConfig : LayoutFields {
     static std::shared_ptr<RLayoutConfig> Load();
-    std::string BannerPosition = "TopRight";  // a BannerPositionType name
-
-    template <class V>
-    void Fields(V&& v) {
-        v("BannerPosition", BannerPosition);
-    }
 };
 
-// Settings handed to the ad services; nothing in them changes rewarded ads, consent or the ad start-up.
-struct RAdConfig {
+struct RAdConfig : AdFields {
     static std::shared_ptr<RAdConfig> Load();
-    bool IsShowBanner = false;
-    float InterstitialInterval = 0;  // seconds between two interstitials; 0: none
-
-    template <class V>
-    void Fields(V&& v) {
-        v("IsShowBanner", IsShowBanner);
-        v("InterstitialInterval", InterstitialInterval);
-    }
 };
 
 }  // namespace Game::Config

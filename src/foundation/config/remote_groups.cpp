@@ -39,12 +39,7 @@ void RemoteVersionConfig::PushToConfigData(const RemoteVersionConfig* remote) {
     LinkAppsStore = Text(remote->LinkAppsStore);
 }
 
-void RemoteRewardFreeConfig::InitDefault(const RewardFreeConfig* asset) {
-    if (!asset) return;
-    RewardFreeInterval = asset->RewardFreeInterval;
-    RewardFreeDurationOffer = asset->RewardFreeDurationOffer;
-    ProductCount = asset->ProductCount;
-}
+void RemoteRewardFreeConfig::InitDefault(const RewardFreeConfig* asset) { CopyShared(asset); }
 void RemoteRewardFreeConfig::PushToConfigData(const RemoteRewardFreeConfig* remote) {
     if (!remote || !(remote->RewardFreeInterval > 0)) return;
     RewardFreeInterval = Seconds(remote->RewardFreeInterval);
@@ -52,15 +47,7 @@ void RemoteRewardFreeConfig::PushToConfigData(const RemoteRewardFreeConfig* remo
     ProductCount = std::clamp(remote->ProductCount, 1, kMaxCount);
 }
 
-void RemoteOfferAdsConfig::InitDefault(const OfferAdsConfig* asset) {
-    if (!asset) return;
-    OfferAdsIntervalDoneAds = asset->OfferAdsIntervalDoneAds;
-    OfferAdsIntervalFailAds = asset->OfferAdsIntervalFailAds;
-    OfferAdsDurationOffer = asset->OfferAdsDurationOffer;
-    Option = asset->Option;
-    AmoutUp = asset->AmoutUp;
-    DurationBuffPrice = asset->DurationBuffPrice;
-}
+void RemoteOfferAdsConfig::InitDefault(const OfferAdsConfig* asset) { CopyShared(asset); }
 void RemoteOfferAdsConfig::PushToConfigData(const RemoteOfferAdsConfig* remote) {
     if (!remote || !(remote->OfferAdsIntervalDoneAds > 0)) return;
     OfferAdsIntervalDoneAds = Seconds(remote->OfferAdsIntervalDoneAds);
@@ -71,11 +58,7 @@ void RemoteOfferAdsConfig::PushToConfigData(const RemoteOfferAdsConfig* remote) 
     DurationBuffPrice = Seconds(remote->DurationBuffPrice);
 }
 
-void RemoteInGameConfig::InitDefault(const InGameConfig* asset) {
-    if (!asset) return;
-    DayInRealTime = asset->DayInRealTime;
-    CheckoutMachineProcessCount = asset->CheckoutMachineProcessCount;
-}
+void RemoteInGameConfig::InitDefault(const InGameConfig* asset) { CopyShared(asset); }
 void RemoteInGameConfig::PushToConfigData(const RemoteInGameConfig* remote) {
     if (!remote || !(remote->DayInRealTime > 0)) return;
     DayInRealTime = std::min(remote->DayInRealTime, kMaxDayMinutes);
@@ -83,18 +66,7 @@ void RemoteInGameConfig::PushToConfigData(const RemoteInGameConfig* remote) {
         CheckoutMachineProcessCount = Count(remote->CheckoutMachineProcessCount);
 }
 
-void RemoteEmployeeConfig::InitDefault(const EmployeeConfig* asset) {
-    if (!asset) return;
-    CashierAdsInterval = asset->CashierAdsInterval;
-    CashierAdsShowTime = asset->CashierAdsShowTime;
-    CashierWorkingDuration = asset->CashierWorkingDuration;
-    CashierWalkSpeed = asset->CashierWalkSpeed;
-    CashierPaymentDuration = asset->CashierPaymentDuration;
-    RestockerAdsInterval = asset->RestockerAdsInterval;
-    RestockerAdsShowTime = asset->RestockerAdsShowTime;
-    RestockerWorkingDuration = asset->RestockerWorkingDuration;
-    RestockerWalkSpeed = asset->RestockerWalkSpeed;
-}
+void RemoteEmployeeConfig::InitDefault(const EmployeeConfig* asset) { CopyShared(asset); }
 void RemoteEmployeeConfig::PushToConfigData(const RemoteEmployeeConfig* remote) {
     if (!remote || !(remote->CashierAdsInterval > 0) || !(remote->RestockerAdsInterval > 0)) return;
     CashierAdsInterval = Seconds(remote->CashierAdsInterval);
@@ -115,33 +87,19 @@ void RemoteCheckoutMachineConfig::PushToConfigData(const RemoteCheckoutMachineCo
     if (remote) LevelRequired = Level(remote->LevelRequired);
 }
 
-void RemoteHiringConfig::InitDefault(const RHiringConfig* asset) {
-    if (!asset) return;
-    StoreLevelRequiredsCashier = asset->StoreLevelRequiredsCashier;
-    StoreLevelRequiredsRestocker = asset->StoreLevelRequiredsRestocker;
-}
+void RemoteHiringConfig::InitDefault(const RHiringConfig* asset) { CopyShared(asset); }
 void RemoteHiringConfig::PushToConfigData(const RemoteHiringConfig* remote) {
     if (!remote) return;
     StoreLevelRequiredsCashier = Level(remote->StoreLevelRequiredsCashier);
     StoreLevelRequiredsRestocker = Level(remote->StoreLevelRequiredsRestocker);
 }
 
-void RemoteIndicatorBankConfig::InitDefault(const RIndicatorConfig* asset) {
-    if (asset) TurnOn = asset->TurnOn;
-}
+void RemoteIndicatorBankConfig::InitDefault(const RIndicatorConfig* asset) { CopyShared(asset); }
 void RemoteIndicatorBankConfig::PushToConfigData(const RemoteIndicatorBankConfig* remote) {
     if (remote) TurnOn = remote->TurnOn;
 }
 
-void RemoteGachaConfig::InitDefault(const GachaConfig* asset) {
-    if (!asset) return;
-    Option = asset->Option;
-    GachaRewardFree = asset->GachaRewardFree;
-    GachaRewardInterval = asset->GachaRewardInterval;
-    PriceBase = asset->PriceBase;
-    RateUniqueList = asset->RateUniqueList;
-    StoreLevel = asset->StoreLevel;
-}
+void RemoteGachaConfig::InitDefault(const GachaConfig* asset) { CopyShared(asset); }
 void RemoteGachaConfig::PushToConfigData(const RemoteGachaConfig* remote) {
     if (!remote) return;
     Option = remote->Option;
@@ -153,13 +111,7 @@ void RemoteGachaConfig::PushToConfigData(const RemoteGachaConfig* remote) {
     StoreLevel = Level(remote->StoreLevel);
 }
 
-void RemoteMarketConfig::InitDefault(const RMarketConfig* asset) {
-    if (!asset) return;
-    TurnOnMarketPrice = asset->TurnOnMarketPrice;
-    TurnOnRateDecline = asset->TurnOnRateDecline;
-    RateMarketPriceChange = asset->RateMarketPriceChange;
-    DayUnlock = asset->DayUnlock;
-}
+void RemoteMarketConfig::InitDefault(const RMarketConfig* asset) { CopyShared(asset); }
 void RemoteMarketConfig::PushToConfigData(const RemoteMarketConfig* remote) {
     if (!remote) return;
     TurnOnMarketPrice = remote->TurnOnMarketPrice;
@@ -186,20 +138,14 @@ void RemoteLicenseConfig::PushToConfigData(const RemoteLicenseConfig* remote) {
 BannerPositionType RemoteLayoutConfig::GetBannerPosition() const {
     return Core::EnumUtils::TryParse<BannerPositionType>(BannerPosition).value_or(BannerPositionType::TopRight);
 }
-void RemoteLayoutConfig::InitDefault(const RLayoutConfig* asset) {
-    if (asset) BannerPosition = asset->BannerPosition;
-}
+void RemoteLayoutConfig::InitDefault(const RLayoutConfig* asset) { CopyShared(asset); }
 void RemoteLayoutConfig::PushToConfigData(const RemoteLayoutConfig* remote) {
     // A position that names no layout would leave the screen without one: keep the default.
     if (remote && Core::EnumUtils::TryParse<BannerPositionType>(remote->BannerPosition))
         BannerPosition = remote->BannerPosition;
 }
 
-void RemoteAdConfig::InitDefault(const RAdConfig* asset) {
-    if (!asset) return;
-    IsShowBanner = asset->IsShowBanner;
-    InterstitialInterval = asset->InterstitialInterval;
-}
+void RemoteAdConfig::InitDefault(const RAdConfig* asset) { CopyShared(asset); }
 void RemoteAdConfig::PushToConfigData(const RemoteAdConfig* remote) {
     if (!remote) return;
     IsShowBanner = remote->IsShowBanner;

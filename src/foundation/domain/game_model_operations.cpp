@@ -8,6 +8,7 @@
 #include "foundation/config/remote_config_service.h"
 #include "foundation/domain/game_model.h"
 #include "progression/quest/quest_tracking.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Game::Domain {
 
@@ -189,6 +190,7 @@ void GameModel::SaveStyleTran(std::string styleCodeName) {
 bool GameModel::IsFinishTut(std::string_view keyTut) const { return Has(_gameData->TuTFinishs, keyTut); }
 
 void GameModel::FinishTut(std::string_view keyTut) {
+    Analytics::AnalyticsManager::EventTutFinish(std::string(keyTut));
     if (!_gameData->TuTFinishs) _gameData->TuTFinishs.emplace();
     _gameData->TuTFinishs->emplace_back(keyTut);
     SetChanged();
@@ -205,6 +207,7 @@ void GameModel::FinishTutExtra(std::string_view keyTut) {
     if (Has(_gameData->TutExtra, keyTut)) return;
     _gameData->TutExtra->emplace_back(keyTut);
     SetChanged();
+    Analytics::AnalyticsManager::EventTutFinish(std::string(keyTut));
 }
 
 void GameModel::AddTutExtra(std::string_view tutKey) {

@@ -2,38 +2,23 @@
 
 #include "engine/online/reachability.h"
 #include "engine/scene/world.h"
-#include "foundation/core/per_run.h"
 #include "services/analytics/service_access.h"
+#include "services/loading/first_instance.h"
 
 namespace Game::Services {
 
 namespace {
-struct Registered : engine::Weak<CheckInternetContainer> {};
-engine::Weak<CheckInternetContainer>& SlotOf(engine::World& world) { return world.Shared<Registered>(); }
-
 bool IsOnline() {
     auto* network = FindService<engine::online::Reachability>();
     return !network || network->IsReachable();
 }
 }  // namespace
 
-CheckInternetContainer* CheckInternetContainer::Instance() {
-    if (!Core::IsRunning()) return nullptr;
-    engine::World& world = engine::Engine::Current()->GetWorld();
-    auto& slot = SlotOf(world);
-    if (!slot) slot = world.FindObjectOfType<CheckInternetContainer>(true);
-    return slot.Get();
-}
+CheckInternetContainer* CheckInternetContainer::Instance() { return FirstInstance<CheckInternetContainer>::Get(); }
 
-void CheckInternetContainer::Awake() {
-    auto& slot = SlotOf(GetWorld());
-    if (!slot) slot = this;
-}
+void CheckInternetContainer::Awake() { FirstInstance<CheckInternetContainer>::Register(*this); }
 
-void CheckInternetContainer::OnDestroy() {
-    auto& slot = SlotOf(GetWorld());
-    if (slot.Get() == this) slot.Reset();
-}
+void CheckInternetContainer::OnDestroy() { FirstInstance<CheckInternetContainer>::Unregister(*this); }
 
 void CheckInternetContainer::InitLoad() {
     ActiveMess(false);

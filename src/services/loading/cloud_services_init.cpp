@@ -6,33 +6,15 @@
 #include "engine/online/cloud_core.h"
 #include "engine/online/main_thread.h"
 #include "engine/scene/world.h"
-#include "foundation/core/per_run.h"
+#include "services/loading/first_instance.h"
 
 namespace Game::Services {
 
-namespace {
-struct Registered : engine::Weak<CloudServicesInit> {};
-engine::Weak<CloudServicesInit>& Slot() { return Core::PerRun<Registered>(); }
-engine::Weak<CloudServicesInit>& SlotOf(engine::World& world) { return world.Shared<Registered>(); }
-}  // namespace
+CloudServicesInit* CloudServicesInit::Instance() { return FirstInstance<CloudServicesInit>::Get(); }
 
-CloudServicesInit* CloudServicesInit::Instance() {
-    if (!Core::IsRunning()) return nullptr;
-    auto& slot = Slot();
-    if (!slot) slot = engine::Engine::Current()->GetWorld().FindObjectOfType<CloudServicesInit>(true);
-    return slot.Get();
-}
+void CloudServicesInit::Awake() { FirstInstance<CloudServicesInit>::Register(*this); }
 
-// Its own world's slot: while the engine takes the world down, no game counts as running.
-void CloudServicesInit::Awake() {
-    auto& slot = SlotOf(GetWorld());
-    if (!slot) slot = this;
-}
-
-void CloudServicesInit::OnDestroy() {
-    auto& slot = SlotOf(GetWorld());
-    if (slot.Get() == this) slot.Reset();
-}
+void CloudServicesInit::OnDestroy() { FirstInstance<CloudServicesInit>::Unregister(*this); }
 
 void CloudServicesInit::InitServices(OnSuccess onSuccess, OnError onError) {
     if (_isStarted) return;

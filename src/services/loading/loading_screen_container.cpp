@@ -9,12 +9,12 @@
 #include "engine/ui/slider.h"
 #include "foundation/config/remote_config_service.h"
 #include "foundation/core/application.h"
-#include "foundation/core/per_run.h"
 #include "hud/layout/layout_controller.h"
 #include "services/ads/mobile_ads_service.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/service_access.h"
 #include "services/loading/consent_loading_screen.h"
+#include "services/loading/first_instance.h"
 #include "services/loading/popup_update_version.h"
 #include "services/mediation/mediation_manager.h"
 
@@ -23,10 +23,6 @@ namespace Game::Services {
 namespace {
 constexpr const char* kPrivacyKey = "IsAllowPrivacy";
 constexpr float kFirstFxSeconds = 1, kFxPause = 0.5f, kSecondFxSeconds = 0.5f;
-
-struct Registered : engine::Weak<LoadingScreenContainer> {};
-engine::Weak<LoadingScreenContainer>& Slot() { return Core::PerRun<Registered>(); }
-engine::Weak<LoadingScreenContainer>& SlotOf(engine::World& world) { return world.Shared<Registered>(); }
 
 void Log(std::string_view line) { engine::CurrentLog().Info("{}", line); }
 
@@ -38,23 +34,11 @@ bool End(bool& step) {
 }
 }  // namespace
 
-LoadingScreenContainer* LoadingScreenContainer::Instance() {
-    if (!Core::IsRunning()) return nullptr;
-    auto& slot = Slot();
-    if (!slot) slot = engine::Engine::Current()->GetWorld().FindObjectOfType<LoadingScreenContainer>(true);
-    return slot.Get();
-}
+LoadingScreenContainer* LoadingScreenContainer::Instance() { return FirstInstance<LoadingScreenContainer>::Get(); }
 
-// Its own world's slot: while the engine takes the world down, no game counts as running.
-void LoadingScreenContainer::Awake() {
-    auto& slot = SlotOf(GetWorld());
-    if (!slot) slot = this;
-}
+void LoadingScreenContainer::Awake() { FirstInstance<LoadingScreenContainer>::Register(*this); }
 
-void LoadingScreenContainer::OnDestroy() {
-    auto& slot = SlotOf(GetWorld());
-    if (slot.Get() == this) slot.Reset();
-}
+void LoadingScreenContainer::OnDestroy() { FirstInstance<LoadingScreenContainer>::Unregister(*this); }
 
 bool LoadingScreenContainer::IsFinishLoading() const {
     return _isAdsFinish && _isFetchFinish && _isVersionFinish && _isLoadScene && _isConsentFinish;

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
@@ -30,6 +36,19 @@ bool WaitFor(F done, std::chrono::milliseconds limit = std::chrono::milliseconds
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+// The loudest sample of a raw signed 16-bit capture, as the disk driver writes one.
+inline int CapturedPeak(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    int peak = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        std::int16_t s;
+        std::memcpy(&s, &bytes[i], 2);
+        peak = std::max(peak, std::abs(int(s)));
+    }
+    return peak;
 }
 
 struct AudioTest : ::testing::Test {

@@ -1,8 +1,5 @@
 #include <climits>
-#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/audio/audio_fixture.h"
@@ -10,25 +7,9 @@
 using namespace engine;
 using namespace std::chrono_literals;
 using engine::testing::AudioTest;
+using engine::testing::CapturedPeak;
 using engine::testing::Level;
 using engine::testing::WaitFor;
-
-namespace {
-
-// The loudest sample of a raw signed 16-bit capture.
-int Peak(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    int peak = 0;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        std::int16_t s;
-        std::memcpy(&s, &bytes[i], 2);
-        peak = std::max(peak, std::abs(int(s)));
-    }
-    return peak;
-}
-
-}  // namespace
 
 TEST(Decibels, TurnIntoGainsWithMinus80AsSilence) {
     const std::pair<float, float> cases[] = {{0, 1},   {-6, 0.501187f}, {-20, 0.1f},         {-26, 0.0501187f},
@@ -58,7 +39,7 @@ TEST_F(AudioTest, EffectsMixTogetherUnderTheMasterVolume) {
         EXPECT_TRUE(audio->IsPlaying(voices.back()));
         EXPECT_TRUE(WaitFor([&] { return !audio->IsPlaying(voices.front()); }));
         Close();  // flushes the capture
-        EXPECT_NEAR(Peak(capture), c.peak, 3) << c.volumeDb << " dB, " << c.effects << " effects";
+        EXPECT_NEAR(CapturedPeak(capture), c.peak, 3) << c.volumeDb << " dB, " << c.effects << " effects";
     }
     ::unsetenv("SDL_DISKAUDIOFILE");
     std::filesystem::remove(capture);

@@ -6,27 +6,6 @@
 
 namespace engine::test {
 
-GlContext::GlContext(IVec2 size) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    _window = SDL_CreateWindow("render test", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL);
-    if (!_window) throw std::runtime_error(SDL_GetError());
-    _context = SDL_GL_CreateContext(_window);
-    if (!_context) throw std::runtime_error(SDL_GetError());
-    SDL_GL_MakeCurrent(_window, _context);
-}
-
-GlContext::~GlContext() {
-    SDL_GL_DeleteContext(_context);
-    SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 RenderTest::RenderTest() : renderer(engine.AddSystem(std::make_unique<Renderer>(world))) {
     screen.size = kSize;
     world.SetSystem<Screen>(&screen);

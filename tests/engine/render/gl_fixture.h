@@ -1,5 +1,4 @@
-// A hidden GL ES 3.0 context (SDL's offscreen driver, Mesa's software rasteriser) and an engine with a
-// renderer, for tests that draw.
+// A hidden GL ES 3.0 context (support/gl_window.h) and an engine with a renderer, for tests that draw.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -18,20 +17,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
+#include "support/gl_window.h"
 
 namespace engine::test {
 
-class GlContext {
-public:
-    explicit GlContext(IVec2 size);
-    ~GlContext();
-    GlContext(const GlContext&) = delete;
-    GlContext& operator=(const GlContext&) = delete;
-
-private:
-    SDL_Window* _window = nullptr;
-    SDL_GLContext _context = nullptr;
-};
+using GlContext = support::GlWindow;
 
 struct RenderTest : ::testing::Test {
     static constexpr IVec2 kSize{160, 120};

@@ -1,39 +1,22 @@
-// An offscreen GL ES 3.0 context for drawing tests (SDL's offscreen driver, Mesa's software rasteriser),
-// a framebuffer of any size to draw into, and reading it back to a PNG.
+// An offscreen GL ES 3.0 context for drawing tests (support/gl_window.h), a framebuffer of any size to draw into, and
+// reading it back to a PNG.
 #pragma once
 
 #include <GLES3/gl3.h>
-#include <SDL2/SDL.h>
 #include <stb/stb_image_write.h>
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/gl_window.h"
 
 namespace engine::testing {
 
 class GlContext {
 public:
-    GlContext() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        _window = SDL_CreateWindow("ui test", 0, 0, 64, 64, SDL_WINDOW_OPENGL);
-        if (!_window) throw std::runtime_error(SDL_GetError());
-        _context = SDL_GL_CreateContext(_window);
-        if (!_context) throw std::runtime_error(SDL_GetError());
-        SDL_GL_MakeCurrent(_window, _context);
-    }
-    ~GlContext() {
-        ReleaseTarget();
-        SDL_GL_DeleteContext(_context);
-        SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    GlContext() : _window({64, 64}, "ui test") {}
+    ~GlContext() { ReleaseTarget(); }
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
 
@@ -80,8 +63,7 @@ private:
         _fbo = _color = _depth = 0;
     }
 
-    SDL_Window* _window = nullptr;
-    SDL_GLContext _context = nullptr;
+    support::GlWindow _window;
     GLuint _fbo = 0, _color = 0, _depth = 0;
     int _width = 0, _height = 0;
 };

@@ -78,6 +78,18 @@ TEST(RemoteConfigs, GroupGuards) {
     EXPECT_EQ(layout->GetBannerPosition(), BannerPositionType::BottomCenter);
 }
 
+// The groups share their field lists with the assets, whose defaults must not leak into a fetched group.
+TEST(RemoteConfigs, MembersAFetchedGroupLeavesOutAreZero) {
+    auto gacha = Merged(R"({"RemoteGachaConfig": {"Option": 1}})").RemoteGachaConfig;
+    EXPECT_EQ(gacha->Option, 1);
+    EXPECT_EQ(gacha->PriceBase, 0);
+    EXPECT_EQ(gacha->StoreLevel, 0);
+    auto offer = Merged(R"({"RemoteOfferAdsConfig": {"OfferAdsIntervalDoneAds": 5}})").RemoteOfferAdsConfig;
+    EXPECT_EQ(offer->OfferAdsIntervalDoneAds, 5);
+    EXPECT_EQ(offer->OfferAdsDurationOffer, 0);
+    EXPECT_EQ(RemoteLayoutConfig().BannerPosition, "");
+}
+
 TEST(RemoteConfigs, TopLevelValuesAndLicences) {
     RemoteConfigs configs = Merged(R"({"UserAlias": "", "IsConnectNetwork": true})");
     EXPECT_EQ(configs.UserAlias, "Default");

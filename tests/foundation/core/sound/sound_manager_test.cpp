@@ -3,9 +3,6 @@
 #include "foundation/core/sound/sound_manager.h"
 
 #include <climits>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -131,15 +128,8 @@ TEST_F(SoundManagerTest, EffectsSoundAtTheirVolumeAndOverlap) {
         ASSERT_TRUE(fx->IsPlaying());
         ASSERT_TRUE(engine::testing::WaitFor([&] { return !fx->IsPlaying(); }));
         Close();  // flushes the capture
-        std::ifstream in(capture, std::ios::binary);
-        std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-        int peak = 0;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-            std::int16_t s;
-            std::memcpy(&s, &bytes[i], 2);
-            peak = std::max(peak, std::abs(int(s)));
-        }
-        EXPECT_NEAR(peak, c.peak, 4) << c.volumes.size() << " effects at " << c.volumes[0];
+        EXPECT_NEAR(engine::testing::CapturedPeak(capture), c.peak, 4)
+            << c.volumes.size() << " effects at " << c.volumes[0];
     }
     ::unsetenv("SDL_DISKAUDIOFILE");
     std::filesystem::remove(capture);
