@@ -1,0 +1,59 @@
+#include "world/product/product_controller.h"
+
+#include <stdexcept>
+
+#include "engine/scene/node.h"
+#include "world/entity/item_controller.h"
+#include "world/entity/item_view.h"
+
+namespace Game::Level::Entity {
+
+namespace {
+ItemView& ItemOf(ProductView& view) {
+    if (!view.itemView) view.itemView = view.GetNode().GetComponentInChildren<ItemView>(true);
+    ItemView* item = view.itemView.Get();
+    if (!item) throw std::invalid_argument("a product view needs an item view on its object or below");
+    return *item;
+}
+}  // namespace
+
+std::shared_ptr<ProductController> ProductController::Create(ProductView& view, const Injection::Context& context,
+                                                             Entity::EntityType type) {
+    auto product = EntityController::Create<ProductController>(Key{}, view, type, context);
+    // States inject the product by its own type, which its child container maps only from here on.
+    product->SubInjector().Inject(*product->_stateManager);
+    product->SwitchToState(std::make_shared<ProductIdleState>());
+    return product;
+}
+
+ProductController::ProductController(Key, ProductView& view, Entity::EntityType type, const Injection::Context& context)
+    : EntityController(type, ItemOf(view), context),
+      _view(&view),
+      _stateManager(std::make_shared<Core::StateManager<ProductState>>()) {}
+
+ProductController::~ProductController() = default;
+
+engine::Node* ProductController::Node() const {
+    ProductView* view = _view.Get();
+    return view ? &view->GetNode() : nullptr;
+}
+
+Entity::ProductType ProductController::ProductType() const {
+    ProductView* view = _view.Get();
+    return view ? view->ProductType() : Entity::ProductType::None;
+}
+
+void ProductController::SwitchToState(std::shared_ptr<ProductState> state) {
+    if (_disposed) return;
+    _stateManager->SwitchToState(std::move(state));
+}
+
+void ProductController::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    auto self = shared_from_this();  // a state's Dispose may drop the last other owner
+    _stateManager->Dispose();
+    EntityController::Dispose();
+}
+
+}  // namespace Game::Level::Entity
