@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "progression/quest/quest_tracking.h"
+#include "world/sign/open_close_sign_view.h"
 
 namespace content::level {
 
@@ -40,6 +41,7 @@ void BuildLevel(engine::Scene& scene) {
     ui::Theme theme(world.System<engine::UiSystem>());
     ui::BuildGameplayHud(theme, root, *body.GetComponent<Game::Level::Player::FirstPersonController>());
     BuildLevelView(root);
+    root.AddComponent<Game::Level::Modules::OpenCloseSignView>();
     root.AddComponent<Game::Quest::QuestTracking>();  // the quest counters live with the level
 }
 

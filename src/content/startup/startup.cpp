@@ -3,6 +3,7 @@
 #include "content/loading/loading_screen.h"
 #include "content/sound/sound_builder.h"
 #include "content/startup/splash.h"
+#include "content/ui/gameplay_hud.h"
 #include "content/ui/theme.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -11,6 +12,7 @@
 #include "foundation/startup/game_start_behaviour.h"
 #include "foundation/startup/splash_screen_hud_view.h"
 #include "hud/base/game_view.h"
+#include "hud/gameplay/game_play_hud_view.h"
 
 namespace content::startup {
 
@@ -26,7 +28,10 @@ void BuildStartupScene(engine::World& world) {
 
     engine::Node& screens = theme.ScreenCanvas(root, "HudCanvas", kHudOrder);
     auto& gameView = root.AddComponent<Game::UI::Hud::GameView>();
+    // Built first, so the splash covers it while both show.
+    auto& gameplay = ui::BuildGameplayHudView(theme, world.System<engine::UiSystem>(), screens);
     gameView.Huds.push_back(&BuildSplash(theme, screens));
+    gameView.Huds.push_back(&gameplay);
 
     root.AddComponent<Game::States::GameStartBehaviour>();
     loading::BuildLoadingScreen(theme, root);

@@ -5,6 +5,7 @@
 #include "characters/player/first_person_controller.h"
 #include "engine/core/screen.h"
 #include "engine/loop/engine.h"
+#include "engine/scene/node.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings.h"
 #include "foundation/config/ads_config.h"
@@ -16,12 +17,14 @@
 #include "foundation/domain/game_model.h"
 #include "hud/base/game_view.h"
 #include "hud/base/hud_manager.h"
+#include "hud/gameplay/game_play_hud_mediator.h"
 #include "progression/stats/store_stat_data.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/loading/loading_screen_container.h"
 #include "world/entity/item_controller.h"
 #include "world/hub/game_manager.h"
 #include "world/level/level_view.h"
+#include "world/sign/open_close_sign_module.h"
 
 namespace Game::States {
 
@@ -74,6 +77,11 @@ void GamePlayState::Initialize() {
     _timer->AddApplicationFocus(engine::Delegate<bool>::Bind(this, &GamePlayState::OnApplication_Focus));
     _timer->AddApplicationQuit(engine::Delegate<>::Bind(this, &GamePlayState::OnApplication_Quit));
     InitLevelModules();
+    _gamePlayHudMediator = _hudManager->ShowAdditional<UI::Hud::GamePlayHudMediator>();
+    UI::Hud::GamePlayHudView& hud = _gamePlayHudMediator->View();
+    hud.SetMessage({});
+    hud.SetHintMessage({});
+    _gameManager->MESSAGE_LOOK.Add(&hud, &UI::Hud::GamePlayHudView::SetMessage);
     InitItemViews();
     if (auto* sound = Core::SoundManager::Instance()) {
         sound->DoActionSound(Core::SoundSignalData(Core::SoundActionType::PLAY, Core::SoundType::SOUND_MUSIC,
@@ -112,8 +120,18 @@ void GamePlayState::InitSettings() {
     }
 }
 
+template <class TModule, class TView>
+void GamePlayState::AddModule(engine::Component& component) {
+    auto module = std::make_shared<TModule>(component.GetNode().GetComponent<TView>());
+    _levelModules.push_back(module);
+    _injector->Inject(*module);
+    _context->InstallByType<TModule>(module);
+    module->Initialize();
+}
+
 void GamePlayState::InitLevelModules() {
     // The level modules join here, in their fixed order, as each is built.
+    AddModule<Level::Modules::OpenCloseSignModule, Level::Modules::OpenCloseSignView>(*_levelView);
 }
 
 void GamePlayState::InitItemViews() {
@@ -166,6 +184,12 @@ void GamePlayState::DisposeLevelModules() {
 
 void GamePlayState::Dispose() {
     DisposeLevelModules();
+    if (_gamePlayHudMediator) {
+        if (auto* hud = _gamePlayHudMediator->ViewOrNone())
+            _gameManager->MESSAGE_LOOK.Remove(hud, &UI::Hud::GamePlayHudView::SetMessage);
+        _hudManager->HideAdditional<UI::Hud::GamePlayHudMediator>();
+        _gamePlayHudMediator.reset();
+    }
     _timer->RemoveApplicationPause(engine::Delegate<bool>::Bind(this, &GamePlayState::OnApplication_Pause));
     _timer->RemoveApplicationFocus(engine::Delegate<bool>::Bind(this, &GamePlayState::OnApplication_Focus));
     _timer->RemoveApplicationQuit(engine::Delegate<>::Bind(this, &GamePlayState::OnApplication_Quit));

@@ -1,7 +1,7 @@
 // The last game state, never left while the game runs. Entering it builds the playable store on the loaded
 // level: the world hub (which loads the save), the store bonus totals, the player's stored settings, the level
-// modules, and the controllers of the fixed items; then it starts the music. It saves when the application is
-// paused or quits, and handles taps on the sign and the light switch.
+// modules, the gameplay HUD and the controllers of the fixed items; then it starts the music. It saves when the
+// application is paused or quits, and handles taps on the sign and the light switch.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,9 @@
 #include "foundation/core/injection.h"
 #include "foundation/startup/game_state.h"
 
+namespace engine {
+class Component;
+}
 namespace Game::Config {
 class GameConfig;
 class AdsConfig;
@@ -30,6 +33,7 @@ class GameManager;
 }
 namespace Game::UI::Hud {
 class GameView;
+class GamePlayHudMediator;
 class HudManager;
 }  // namespace Game::UI::Hud
 
@@ -46,6 +50,10 @@ public:
 
     void InitSettings();
     void InitLevelModules();
+    // Makes a TModule on the TView beside `component` (none when the level lacks it), keeps it, injects it,
+    // registers it under TModule and initializes it: a module can inject only those added before it.
+    template <class TModule, class TView>
+    void AddModule(engine::Component& component);
     void InitItemViews();
     void DisposeLevelModules();
 
@@ -68,6 +76,7 @@ private:
 
     std::shared_ptr<Managers::GameManager> _gameManager;
     std::vector<std::shared_ptr<Level::Module>> _levelModules;
+    std::shared_ptr<UI::Hud::GamePlayHudMediator> _gamePlayHudMediator;
     // The light switch's controller: the hub does not keep it.
     std::shared_ptr<Level::Entity::ItemController> _lightSwitch;
 };

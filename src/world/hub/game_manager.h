@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "foundation/config/catalogue_enums.h"
 #include "foundation/config/game_config.h"
 #include "foundation/core/injection.h"
@@ -35,6 +37,7 @@ class CheckoutController;
 class CheckoutMachineController;
 class DecorationItemController;
 class ItemController;
+class ItemView;
 class ProductBoxController;
 class ProductController;
 class ShelfController;
@@ -193,6 +196,26 @@ public:
     // On a new calendar day, sets the day's limits of rewarded ads and resets the mystery-box roll counts.
     void LoadConfigAd(const Config::AdsConfig& adsConfig);
 
+    // ---- what the player looks at and can reach
+    // The item last passed to LookingAt; none when nothing is looked at or its object is gone.
+    Level::Entity::ItemView* ItemBeingLookAt() const { return _itemBeingLookAt.Get(); }
+    // The crosshair moved onto `item` (none: off every item). Remembers it and raises PLAYER_LOOK_ITEM (the action
+    // icon), then MESSAGE_LOOK (the hint), by the item's kind; a kind that raises no hint leaves the last one
+    // shown. None raises None and the empty text.
+    void LookingAt(Level::Entity::ItemView* item);
+    // Within GameConfig.PlayerPickableRange metres of the player, straight-line.
+    bool IsWithinPickRange(const engine::Vec3& playerPosition, const engine::Vec3& itemPosition) const;
+    // Each frame: every shown price tag that is not locked becomes pickable exactly while within reach of the
+    // player at `playerPosition`, and is marked changed either way so its view re-applies collider and outline.
+    // Locked tags keep their flag.
+    void CheckPickable(const engine::Vec3& playerPosition);
+    // Clears the outline and the pickable flag of every shown price tag and marks each changed.
+    void DisableOutlineItems(bool);
+    // A uniformly random registered shelf other than `lastShelfController`; `lastShelfController` itself when it
+    // is the only one. Without `lastShelfController`, any registered shelf; none when there is no shelf.
+    std::shared_ptr<Level::Entity::ShelfController> FindRandomShelf(
+        const std::shared_ptr<Level::Entity::ShelfController>& lastShelfController) const;
+
     void ChangeStateMainGamePad(bool active) { CHANGE_STATE_MAIN_GAME_PAD.Invoke(active); }
     void ChangeStateHoldingBoxGamePad(bool active) { CHANGE_STATE_HOLDING_BOX_GAME_PAD.Invoke(active); }
     void UpdateOpenCloseIconButton() { UPDATE_ICON_OPEN_CLOSE_BUTTON.Invoke(); }
@@ -214,6 +237,7 @@ private:
     std::vector<ProductType> _productTypesAvailable;
     std::vector<std::shared_ptr<ItemController>> _priceTags;
     std::vector<std::shared_ptr<Level::Entity::DecorationItemController>> _decorationItems;
+    engine::Weak<Level::Entity::ItemView> _itemBeingLookAt;
     Config::GameConfig _config;
 };
 

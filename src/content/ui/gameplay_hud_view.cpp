@@ -1,0 +1,255 @@
+// The gameplay HUD's widgets over the store. Everything keeps clear of the joystick's ring at the bottom left:
+// money at the top left (or right), the hint and notification lines under it in the middle, staff countdowns at
+// the right, the crosshair in the middle with the look-at line below it, the action button at the bottom right.
+#include "content/palette.h"
+#include "content/ui/gameplay_hud.h"
+#include "content/ui/hud_icons.h"
+#include "content/ui/theme.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rounded_sprite.h"
+#include "engine/ui/selectable.h"
+#include "hud/gameplay/game_play_hud_view.h"
+
+namespace content::ui {
+
+namespace p = palette;
+using engine::Color;
+using engine::Vec2;
+using Game::UI::Hud::GamePlayHudView;
+
+namespace {
+
+constexpr Color kPill = Color(0.204f, 0.188f, 0.169f, 0.84f);  // ink, so the money's light colours read on it
+constexpr float kActionSize = 190;
+
+struct HudSprites {
+    engine::RoundedSprite pill, circle, flat, ring, dot;
+};
+
+HudSprites MakeSprites() {
+    auto style = [](float radius, float blur, float border = 0) {
+        engine::RoundedRectStyle s;
+        s.radius = radius;
+        s.shadowBlur = blur;
+        s.shadowOffset = {0, -blur * 0.3f};
+        s.shadowColor = p::kShadow;
+        s.borderWidth = border;
+        s.borderColor = Color(1, 1, 1, 1);
+        if (border > 0) s.fill = Color(1, 1, 1, 0);
+        return s;
+    };
+    return {engine::MakeRoundedRectSprite(style(30, 14), "hud/pill"),
+            engine::MakeRoundedRectSprite(style(kActionSize / 2, 16), "hud/circle"),
+            engine::MakeRoundedRectSprite(style(kActionSize / 2, 0), "hud/flat"),
+            engine::MakeRoundedRectSprite(style(kActionSize / 2 + 24, 0, 10), "hud/ring"),
+            engine::MakeRoundedRectSprite(style(14, 0), "hud/dot")};
+}
+
+// A sliced image of `sprite` filling `node`, grown by the sprite's shadow margin; takes no touch.
+engine::Image& Back(engine::Node& node, const engine::RoundedSprite& sprite, Color tint, const char* name = "Back") {
+    engine::Node& back = node.AddChild(name);
+    const engine::Padding grow = sprite.margin;
+    back.AddComponent<engine::RectTransform>().Stretch({-grow.left, -grow.right, -grow.top, -grow.bottom});
+    auto& image = back.AddComponent<engine::Image>();
+    image.SetSprite(sprite.sprite);
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetColor(tint);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Label& PillText(const Theme& theme, engine::Node& pill, const std::string& name, float size, Color color,
+                        engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+    engine::Node& node = theme.Label(pill, name, "", size, color, align);
+    node.GetComponent<engine::RectTransform>()->Stretch({24, 24, 6, 6});
+    auto& label = *node.GetComponent<engine::Label>();
+    label.SetWrap(false);
+    label.SetBestFit(true, 26, size);
+    return label;
+}
+
+// A line of text on a rounded ground, hidden until it has something to say.
+engine::Node& Line(const Theme& theme, const HudSprites& sprites, engine::Node& parent, const std::string& name,
+                   Vec2 size, Color ground, Color ink, engine::Label*& text) {
+    engine::Node& node = theme.Box(parent, name, size);
+    Back(node, sprites.pill, ground);
+    text = &PillText(theme, node, "Text", kBodyText, ink);
+    node.SetActive(false);
+    return node;
+}
+
+struct MoneySet {
+    engine::Node* parent;
+    engine::Label* cash;
+    engine::Label* tickets;
+    Game::UI::ItemIPointBtn* bank;
+    Game::UI::ItemIPointBtn* bank2;
+};
+
+// Cash and tickets on two dark pills, each with its "+" bank button at its right end (not shown until the bank
+// can open).
+MoneySet BuildMoneySet(const Theme& theme, const HudSprites& sprites, engine::Node& bar, const std::string& name,
+                       bool right, const std::vector<std::shared_ptr<engine::Sprite>>& inline_) {
+    engine::Node& set = theme.Box(bar, name, {590, 96});
+    Theme::Place(set, {right ? 1.f : 0.f, 1}, {right ? 1.f : 0.f, 1}, {right ? -32.f : 32.f, -28});
+    MoneySet out{&set, nullptr, nullptr, nullptr, nullptr};
+    auto pill = [&](const std::string& pillName, float width, float x, engine::Label*& text,
+                    Game::UI::ItemIPointBtn*& bank, const std::string& bankName) {
+        engine::Node& node = theme.Box(set, pillName, {width, 88});
+        Theme::Place(node, {0, 0.5f}, {0, 0.5f}, {x, 0});
+        Back(node, sprites.pill, kPill);
+        text = &PillText(theme, node, "Text", 40, p::kPaper, engine::TextAnchor::MiddleLeft);
+        text->SetSprites(inline_);
+        engine::Node& button = theme.Button(node, bankName, "+", {kMinTouch, kMinTouch}, Tone::Secondary);
+        Theme::Place(button, {1, 0.5f}, {1, 0.5f}, {0, 0});
+        bank = button.GetComponent<Game::UI::ItemIPointBtn>();
+        button.SetActive(false);
+    };
+    pill("CashPill", 340, 0, out.cash, out.bank, "BankButton");
+    pill("TicketPill", 200, 360, out.tickets, out.bank2, "BankButton2");
+    return out;
+}
+
+}  // namespace
+
+GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem& ui, engine::Node& screens) {
+    const HudSprites sprites = MakeSprites();
+    engine::Node& root = Theme::FullScreen(screens, "GamePlayHud");
+
+    // Inline sprites of the money texts: 1 the ticket, 3 the cash.
+    auto cash = GlyphSprite(ui, "emoji", U'\U0001F4B5', 64), ticket = GlyphSprite(ui, "emoji", U'\U0001F39F', 64);
+    const std::vector<std::shared_ptr<engine::Sprite>> inlineSprites{cash, ticket, ticket, cash};
+
+    engine::Node& bar = Theme::FullScreen(root, "TopBar");
+    auto& top = bar.AddComponent<Game::UI::Hud::TopUI>();
+    MoneySet left = BuildMoneySet(theme, sprites, bar, "TopLeft", false, inlineSprites);
+    MoneySet right = BuildMoneySet(theme, sprites, bar, "TopRight", true, inlineSprites);
+    right.parent->SetActive(false);
+    top._parentTopLeft = left.parent;
+    top._cashTextTopLeft = left.cash;
+    top._enegyTextTopLeft = left.tickets;
+    top._btnOpenBankTopLeft = left.bank;
+    top._btnOpenBank2TopLeft = left.bank2;
+    top._parentTopRight = right.parent;
+    top._cashTextTopRight = right.cash;
+    top._enegyTextTopRight = right.tickets;
+    top._btnOpenBankTopRight = right.bank;
+    top._btnOpenBank2TopRight = right.bank2;
+
+    auto& view = root.AddComponent<GamePlayHudView>();
+    view._topUI = &top;
+    view.SetTextComponent(left.cash, left.tickets, left.bank, left.bank2);
+
+    // Menu buttons, shown once their screens exist.
+    auto menuButton = [&](const std::string& name, const std::string& face, Vec2 size, float x) {
+        engine::Node& button = theme.Button(root, name, face, size, Tone::Quiet);
+        Theme::Place(button, {1, 1}, {1, 1}, {x, -32});
+        button.SetActive(false);
+        return button.GetComponent<Game::UI::ItemIPointBtn>();
+    };
+    view._settingButton = menuButton("SettingButton", "\xEE\xA2\xB8", {kMinTouch, kMinTouch}, -32);  // settings
+    view._shopContainerButton = menuButton("ShopButton", "Shop", {200, kMinTouch}, -136);
+    view._developerButton = menuButton("DeveloperButton", "Dev", {140, kMinTouch}, -352);
+
+    // The crosshair: a white dot on a soft dark one, readable on any wall.
+    engine::Node& centre = theme.Box(root, "CenterPoint", {28, 28});
+    Theme::Place(centre, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    Back(centre, sprites.dot, Color(0, 0, 0, 0.35f), "Shade");
+    engine::Node& dot = theme.Box(centre, "Dot", {14, 14});
+    Theme::Place(dot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    Back(dot, sprites.dot, p::kPaper);
+    view._centerPoint = &centre;
+
+    // The action button with its highlight ring and the long-press fill over it.
+    engine::Node& pad = theme.Box(root, "GroupButtonPad", {kActionSize + 60, kActionSize + 60});
+    Theme::Place(pad, {1, 0}, {0.5f, 0.5f}, {-200, 230});
+    engine::Node& stroke = theme.Box(pad, "Stroke", {kActionSize + 48, kActionSize + 48});
+    Theme::Place(stroke, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    Back(stroke, sprites.ring, p::kHoney, "Ring");
+    stroke.SetActive(false);
+    engine::Node& action = theme.Box(pad, "AllInButton", {kActionSize, kActionSize});
+    Theme::Place(action, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    engine::Image& face = Back(action, sprites.circle, p::kSageDark);
+    face.SetRaycastTarget(true);
+    auto& button = action.AddComponent<engine::Button>();
+    button.targetGraphic = &face;
+    auto& hold = action.AddComponent<Game::UI::Item2IPointBtn>();
+    hold.button = &button;
+    hold.objTargetScale = &action;
+    engine::Image& fill = Back(action, sprites.flat, Color(1, 1, 1, 0.38f), "HoldingFill");
+    fill.SetType(engine::Image::Type::Filled);
+    fill.SetFillMethod(engine::Image::FillMethod::Radial360);
+    fill.SetFillOrigin(2);
+    fill.SetFillClockwise(true);
+    engine::Node& iconNode = theme.Box(action, "Icon", {104, 104});
+    Theme::Place(iconNode, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    auto& icon = iconNode.AddComponent<engine::Image>();
+    icon.SetPreserveAspect(true);
+    icon.SetColor(p::kPaper);
+    icon.SetRaycastTarget(false);
+    // Default action, closed sign, open sign, self-checkout machine, racks and price tags.
+    auto glyph = [&](char32_t wanted, char32_t fallback) {
+        auto sprite = GlyphSprite(ui, "icons", wanted, 104);
+        return sprite ? sprite : GlyphSprite(ui, "icons", fallback, 104);
+    };
+    view._listIconButtonPad = {glyph(0xE913, 0xE913), glyph(0xE897, 0xE897), glyph(0xEA12, 0xE8D1),
+                               glyph(0xF17E, 0xE8CC), glyph(0xF05B, 0xE54E)};
+    icon.SetSprite(view._listIconButtonPad[0]);
+    view._groupButtonPad = &pad;
+    view._allInButton = &hold;
+    view._iconAllInButton = &icon;
+    view._strokeAllInButton = &stroke;
+    view._holdingFillImage = &fill;
+
+    // Message lines: look-at under the crosshair; hint and notification under the money.
+    engine::Label* text = nullptr;
+    engine::Node& message = Line(theme, sprites, root, "MessageContainer", {760, 76}, kPill, p::kPaper, text);
+    Theme::Place(message, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -96});  // over the joystick's ring at 4:3
+    view._messageContainer = &message;
+    view._messageText = text;
+    engine::Node& hint = Line(theme, sprites, root, "HintMessageContainer", {740, 80}, p::kHoney, p::kInk, text);
+    Theme::Place(hint, {0.5f, 1}, {0.5f, 1}, {0, -130});
+    view._hintMessageContainer = &hint;
+    view._hintMessageText = text;
+    engine::Node& note = Line(theme, sprites, root, "NotificationContainer", {740, 80}, p::kSageDark, p::kPaper, text);
+    Theme::Place(note, {0.5f, 1}, {0.5f, 1}, {0, -226});
+    view._notificationContainer = &note;
+    view._notificationText = text;
+
+    // Staff countdowns at the right, one pill each, stacked as they run.
+    engine::Node& countdowns = theme.Box(root, "CountDown", {300, 168});
+    Theme::Place(countdowns, {1, 1}, {1, 1}, {-32, -130});
+    auto& column = countdowns.AddComponent<engine::VerticalLayout>();
+    column.spacing = 12;
+    column.childForceExpandHeight = false;
+    column.childAlignment = engine::TextAnchor::UpperRight;
+    auto countdown = [&](const std::string& name, const std::string& who, engine::Label*& time) {
+        engine::Node& node = theme.Box(countdowns, name, {300, 76});
+        Back(node, sprites.pill, kPill);
+        PillText(theme, node, "Who", kSmallText + 2, p::kPaper, engine::TextAnchor::MiddleLeft).SetText(who);
+        time = &PillText(theme, node, "Time", kSmallText + 2, p::kHoney, engine::TextAnchor::MiddleRight);
+        node.SetActive(false);
+        return &node;
+    };
+    view._cashierCountDownTimeContainer = countdown("CashierCountDown", "Cashier", text);
+    view._countDownTimeText = text;
+    view._restockerCountDownTimeContainer = countdown("RestockerCountDown", "Restocker", text);
+    view._countDownRestockerTimeText = text;
+    countdowns.SetActive(false);
+    view._parentCoundDown = &countdowns;
+
+    // The frame-rate label of debug builds, small at the bottom middle.
+    engine::Node& fps = theme.Box(root, "FpsGroup", {240, 48});
+    Theme::Place(fps, {0.5f, 0}, {0.5f, 0}, {0, 10});
+    Back(fps, sprites.pill, Color(0, 0, 0, 0.3f));
+    view._FpsText = &PillText(theme, fps, "FpsText", kSmallText - 2, p::kPaper);
+    view._FpsText->SetText("FPS: --");
+    fps.SetActive(false);
+    return view;
+}
+
+}  // namespace content::ui

@@ -1,0 +1,301 @@
+#include "hud/gameplay/game_play_hud_mediator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/loop/engine.h"
+#include "engine/scene/node.h"
+#include "engine/ui/selectable.h"
+#include "foundation/config/game_config.h"
+#include "foundation/config/remote_config_service.h"
+#include "foundation/core/timer.h"
+#include "services/loading/loading_screen_container.h"
+#include "world/hub/game_manager.h"
+
+namespace Game::UI::Hud {
+
+using Level::Entity::EntityType;
+
+namespace {
+
+constexpr int kNetworkCheckFrames = 120;
+constexpr int kSampleWaitSeconds = 30;
+constexpr int kSampleSeconds = 10;
+
+void SetShown(engine::Node* node, bool shown) {
+    if (node && node->ActiveSelf() != shown) node->SetActive(shown);
+}
+bool Shown(const engine::Weak<engine::Node>& node) { return node && node->ActiveSelf(); }
+
+template <class... A>
+void AddTo(std::vector<engine::Delegate<A...>>& list, const engine::Delegate<A...>& action) {
+    list.push_back(action);
+}
+template <class... A>
+void RemoveFrom(std::vector<engine::Delegate<A...>>& list, const engine::Delegate<A...>& action) {
+    if (auto it = std::find(list.rbegin(), list.rend(), action); it != list.rend()) list.erase(std::next(it).base());
+}
+
+}  // namespace
+
+void GamePlayHudMediator::InjectFields(Injection::Injector& inject) { inject(_gameManager, _gameConfig, _timer); }
+
+void GamePlayHudMediator::Show() {
+    GamePlayHudView& view = View();
+    if (TopUI* top = view._topUI.Get()) {
+        TopUI::Widgets live = top->SetupLayout();
+        view.SetTextComponent(live.cashText, live.enegyText, live.btnOpenBank, live.btnOpenBank2);
+    }
+    const auto showTime = std::chrono::milliseconds(std::int64_t(_gameConfig->HintNotiShowTime * 1000));
+    view.HintShowTime = view.NotificationShowTime = showTime;
+    view.SetModel(_gameManager->Model);
+
+    if (auto* remote = Config::RemoteConfigService::InstanceOrNone()) {
+        if (auto staff = remote->RemoteEmployeeConfig()) {
+            _durationCashierWorkTime = staff->CashierWorkingDuration;
+            _durationRestockerWorkTime = staff->RestockerWorkingDuration;
+        }
+    }
+
+    Managers::GameManager& hub = *_gameManager;
+    hub.OPEN_SIGN_DOOR.Add(this, &GamePlayHudMediator::OnOpenSignDoor);
+    hub.HINT_MESSAGE_CONDITION.Add(this, &GamePlayHudMediator::OnHintMessageCondition);
+    hub.STORE_EMPTY.Add(this, &GamePlayHudMediator::OnStoreEmpty);
+    hub.CASHIER_RENTED.Add(this, &GamePlayHudMediator::OnCashierRented);
+    hub.RESTOCKER_RENTED.Add(this, &GamePlayHudMediator::OnRestockerRented);
+    hub.PLAYER_LOOK_ITEM.Add(this, &GamePlayHudMediator::ChangeIconGamePad);
+    hub.UPDATE_ICON_OPEN_CLOSE_BUTTON.Add(this, &GamePlayHudMediator::OnUpdateIconOpenClose);
+    hub.PLAYER_CHANGE_STATE_CHECKOUT.Add(this, &GamePlayHudMediator::OnPlayerChangeStateCheckout);
+    hub.CHANGE_STATE_MAIN_GAME_PAD.Add(this, &GamePlayHudMediator::OnChangeStateMainGamePad);
+    if (Item2IPointBtn* button = view._allInButton.Get()) {
+        button->RegisterOnClick(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnClickAllInButton));
+        AddTo(button->ON_BUTTON_CLICK_DOWN,
+              engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnClickDownAllInButton));
+        AddTo(button->ON_BUTTON_CLICK_UP, engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnClickUpAllInButton));
+    }
+    _timer->TICK.Add(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnTick));
+    _timer->ONE_SECOND_TICK.Add(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnOneSecondTick));
+    StartFrameRate();
+}
+
+void GamePlayHudMediator::Hide() {
+    if (_gameManager) {
+        Managers::GameManager& hub = *_gameManager;
+        hub.OPEN_SIGN_DOOR.Remove(this, &GamePlayHudMediator::OnOpenSignDoor);
+        hub.HINT_MESSAGE_CONDITION.Remove(this, &GamePlayHudMediator::OnHintMessageCondition);
+        hub.STORE_EMPTY.Remove(this, &GamePlayHudMediator::OnStoreEmpty);
+        hub.CASHIER_RENTED.Remove(this, &GamePlayHudMediator::OnCashierRented);
+        hub.RESTOCKER_RENTED.Remove(this, &GamePlayHudMediator::OnRestockerRented);
+        hub.PLAYER_LOOK_ITEM.Remove(this, &GamePlayHudMediator::ChangeIconGamePad);
+        hub.UPDATE_ICON_OPEN_CLOSE_BUTTON.Remove(this, &GamePlayHudMediator::OnUpdateIconOpenClose);
+        hub.PLAYER_CHANGE_STATE_CHECKOUT.Remove(this, &GamePlayHudMediator::OnPlayerChangeStateCheckout);
+        hub.CHANGE_STATE_MAIN_GAME_PAD.Remove(this, &GamePlayHudMediator::OnChangeStateMainGamePad);
+    }
+    if (GamePlayHudView* view = ViewOrNone()) {
+        if (Item2IPointBtn* button = view->_allInButton.Get()) {
+            button->UnRegisterOnClick(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnClickAllInButton));
+            RemoveFrom(button->ON_BUTTON_CLICK_DOWN,
+                       engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnClickDownAllInButton));
+            RemoveFrom(button->ON_BUTTON_CLICK_UP,
+                       engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnClickUpAllInButton));
+        }
+        view->SetModel(nullptr);
+    }
+    if (_timer) {
+        for (auto method : {&GamePlayHudMediator::OnOneSecondTick, &GamePlayHudMediator::CashierCountDown,
+                            &GamePlayHudMediator::RestockerCountDown})
+            _timer->ONE_SECOND_TICK.Remove(engine::Delegate<>::Bind(this, method));
+        _timer->TICK.Remove(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnTick));
+    }
+}
+
+void GamePlayHudMediator::SetLongHoldProgress(float progress) {
+    engine::Image* fill = View()._holdingFillImage.Get();
+    if (!fill) return;
+    if (progress <= 0) {
+        SetShown(&fill->GetNode(), false);
+        return;
+    }
+    SetShown(&fill->GetNode(), true);
+    fill->SetFillAmount(progress);
+}
+
+// ---- the action button
+
+void GamePlayHudMediator::SetIcon(int index) {
+    GamePlayHudView& view = View();
+    engine::Image* icon = view._iconAllInButton.Get();
+    if (icon && index >= 0 && std::size_t(index) < view._listIconButtonPad.size())
+        icon->SetSprite(view._listIconButtonPad[std::size_t(index)]);
+}
+
+void GamePlayHudMediator::ChangeIconGamePad(EntityType type) {
+    engine::Node* ring = View()._strokeAllInButton.Get();
+    switch (type) {
+        case EntityType::None:
+            SetShown(ring, false);
+            SetIcon(0);
+            return;
+        case EntityType::ProductBox:
+        case EntityType::CheckoutDesk:
+        case EntityType::Computer:
+        case EntityType::LightSwitch:
+        case EntityType::Cashier_Ads_Board:
+            SetShown(ring, true);
+            SetIcon(0);
+            return;
+        case EntityType::Rack:
+        case EntityType::PriceTag:
+            SetShown(ring, true);
+            SetIcon(4);
+            return;
+        case EntityType::OpenCloseDoor:
+            SetShown(ring, true);
+            SetIcon(_gameManager->Model->IsOpenStore() ? 2 : 1);
+            return;
+        case EntityType::CheckoutMachine:
+            SetShown(ring, true);
+            SetIcon(3);
+            return;
+        default:  // products, shelves, card, cash, trash can, decorations keep the last look's icon
+            return;
+    }
+}
+
+void GamePlayHudMediator::OnUpdateIconOpenClose() { SetIcon(_gameManager->Model->IsOpenStore() ? 2 : 1); }
+
+void GamePlayHudMediator::OnChangeStateMainGamePad(bool active) {
+    GamePlayHudView& view = View();
+    const bool crosshair = view._centerPoint && view._centerPoint->ActiveInHierarchy();
+    SetShown(view._groupButtonPad.Get(), active && crosshair);
+}
+
+void GamePlayHudMediator::OnPlayerChangeStateCheckout(bool atDesk) {
+    if (ItemIPointBtn* shop = View()._shopContainerButton.Get())
+        if (engine::Button* button = shop->button.Get()) button->SetInteractable(!atDesk);
+}
+
+void GamePlayHudMediator::OnClickAllInButton() { _gameManager->OnClickAllInButton(); }
+void GamePlayHudMediator::OnClickDownAllInButton() { _gameManager->OnClickDownAllInButton(); }
+void GamePlayHudMediator::OnClickUpAllInButton() { _gameManager->OnClickUpAllInButton(); }
+
+// ---- messages from the hub
+
+void GamePlayHudMediator::OnOpenSignDoor() { SetShown(View()._hintMessageContainer.Get(), false); }
+
+void GamePlayHudMediator::OnHintMessageCondition(const std::string& text, const std::function<void(bool)>& callback) {
+    View().SetHintMessage(text, callback);
+}
+
+void GamePlayHudMediator::OnStoreEmpty(bool empty) {
+    if (empty)
+        View().SetHintMessage("No products left, order more");
+    else
+        SetShown(View()._hintMessageContainer.Get(), false);
+}
+
+// ---- staff countdowns
+
+std::string GamePlayHudMediator::ConvertSecondtoString(float seconds) {
+    const long n = long(std::trunc(seconds));
+    const long s = n % 60, m = n / 60;
+    std::string text = (n < 600 ? "0" : "") + std::to_string(m) + ":";
+    return text + (s < 10 ? "0" : "") + std::to_string(s);
+}
+
+void GamePlayHudMediator::OnCashierRented() {
+    GamePlayHudView& view = View();
+    view.SetNotification("Your cashier will arrive shortly!");
+    StartCountDown(_cashier, _durationCashierWorkTime, view._cashierCountDownTimeContainer.Get(),
+                   view._countDownTimeText.Get(), &GamePlayHudMediator::CashierCountDown);
+}
+
+void GamePlayHudMediator::OnRestockerRented() {
+    GamePlayHudView& view = View();
+    view.SetNotification("Your restocker will arrive shortly!");
+    StartCountDown(_restocker, _durationRestockerWorkTime, view._restockerCountDownTimeContainer.Get(),
+                   view._countDownRestockerTimeText.Get(), &GamePlayHudMediator::RestockerCountDown);
+}
+
+void GamePlayHudMediator::CashierCountDown() {
+    GamePlayHudView& view = View();
+    StepCountDown(_cashier, view._cashierCountDownTimeContainer.Get(), view._countDownTimeText.Get(),
+                  &GamePlayHudMediator::CashierCountDown);
+}
+
+void GamePlayHudMediator::RestockerCountDown() {
+    GamePlayHudView& view = View();
+    StepCountDown(_restocker, view._restockerCountDownTimeContainer.Get(), view._countDownRestockerTimeText.Get(),
+                  &GamePlayHudMediator::RestockerCountDown);
+}
+
+void GamePlayHudMediator::StartCountDown(CountDown& countDown, float duration, engine::Node* container,
+                                         engine::Label* text, void (GamePlayHudMediator::*tick)()) {
+    countDown.secondsLeft = duration;
+    if (text) text->SetText(ConvertSecondtoString(countDown.secondsLeft));
+    SetShown(container, true);
+    SetShown(View()._parentCoundDown.Get(), true);
+    _timer->ONE_SECOND_TICK.Add(engine::Delegate<>::Bind(this, tick));
+}
+
+void GamePlayHudMediator::StepCountDown(CountDown& countDown, engine::Node* container, engine::Label* text,
+                                        void (GamePlayHudMediator::*tick)()) {
+    countDown.secondsLeft -= 1;
+    if (countDown.secondsLeft > 0) {
+        if (text) text->SetText(ConvertSecondtoString(countDown.secondsLeft));
+        return;
+    }
+    SetShown(container, false);
+    GamePlayHudView& view = View();
+    if (!Shown(view._cashierCountDownTimeContainer) && !Shown(view._restockerCountDownTimeContainer))
+        SetShown(view._parentCoundDown.Get(), false);
+    _timer->ONE_SECOND_TICK.Remove(engine::Delegate<>::Bind(this, tick));
+}
+
+// ---- frame loop: network check and frame-rate sampling
+
+void GamePlayHudMediator::OnTick() {
+    const engine::Time& time = engine::Engine::Current()->GetTime();
+    _deltaTime += (time.unscaledDeltaTime - _deltaTime) * 0.1f;
+    if (!_isWait && _deltaTime > 0) {
+        const float fps = 1 / _deltaTime, msec = _deltaTime * 1000;
+        _dataFrame.sumFps += fps;
+        _dataFrame.sumMsec += msec;
+        _dataFrame.minFps = std::min(_dataFrame.minFps, fps);
+        _dataFrame.maxFps = std::max(_dataFrame.maxFps, fps);
+        _dataFrame.minMsec = std::min(_dataFrame.minMsec, msec);
+        _dataFrame.maxMsec = std::max(_dataFrame.maxMsec, msec);
+        ++_dataFrame.count;
+    }
+    if (time.frameCount % kNetworkCheckFrames != 0) return;
+    if (auto* loading = Services::LoadingScreenContainer::Instance(); loading && loading->IsFinishLoading())
+        Services::LoadingScreenContainer::CheckConnectNetwork();
+}
+
+void GamePlayHudMediator::OnOneSecondTick() {
+    if (_isWait) {
+        if (++_secondWait < kSampleWaitSeconds) return;
+        _isWait = false;
+        StartFrameRate();
+        return;
+    }
+    if (++_secondCurrent < kSampleSeconds) return;
+    _secondCurrent = 0;
+    if (_dataFrame.count > 0) {
+        const float now = float(engine::Engine::Current()->GetTime().time);
+        Analytics::AnalyticsManager::EventFrameRate(_dataFrame, now - _startTime, _startFrame, _startTime);
+    }
+    _secondWait = 0;
+    _isWait = true;
+}
+
+void GamePlayHudMediator::StartFrameRate() {
+    const engine::Time& time = engine::Engine::Current()->GetTime();
+    _startTime = float(time.time);
+    _startFrame = int(time.frameCount);
+    _secondCurrent = 0;
+    _dataFrame = Analytics::FrameRateData{};
+    _dataFrame.minFps = _dataFrame.minMsec = 99999;
+}
+
+}  // namespace Game::UI::Hud

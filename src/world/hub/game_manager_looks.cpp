@@ -1,0 +1,139 @@
+// The hub's answers to the player's view: the hint and action icon for the item under the crosshair, what lies
+// within reach, and where a browsing customer goes next.
+#include <cmath>
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/node.h"
+#include "foundation/domain/game_model.h"
+#include "world/entity/item_controller.h"
+#include "world/entity/item_model.h"
+#include "world/entity/item_view.h"
+#include "world/hub/game_manager.h"
+
+namespace Game::Managers {
+
+namespace {
+
+using Level::Entity::EntityType;
+
+constexpr const char* kHintPickUp = "Tap object to pick it up";
+constexpr const char* kHintMoveFurniture = "Hold to move furniture";
+constexpr const char* kHintSetPrice = "Tap the price badge to set the price";
+constexpr const char* kHintCheckout = "Tap to start checkout";
+constexpr const char* kHintOpenClose = "Tap to open or close the store";
+constexpr const char* kHintUse = "Tap object to use it";
+constexpr const char* kHintTrash = "Throw empty boxes in the trash";
+constexpr const char* kHintMoveDecoration = "Hold to move decoration items";
+
+// Marks the model changed, also when nothing moved, so its view re-applies collider and outline.
+void Touch(Level::Entity::ItemModel& model) { model.SetChanged(); }
+
+}  // namespace
+
+void GameManager::LookingAt(Level::Entity::ItemView* item) {
+    _itemBeingLookAt = item;
+    if (!item) {
+        PLAYER_LOOK_ITEM.Invoke(EntityType::None);
+        MESSAGE_LOOK.Invoke("");
+        return;
+    }
+    const auto& model = item->Model();
+    const EntityType kind = model ? model->EntityType : EntityType::None;
+    // Racks report their stock to the hub once they can be looked at; until then the slot stays empty and a rack
+    // or its price tag raises None, as an empty rack does.
+    const bool rackStocked = false;
+    switch (kind) {
+        case EntityType::ProductBox:
+            PLAYER_LOOK_ITEM.Invoke(EntityType::ProductBox);
+            MESSAGE_LOOK.Invoke(kHintPickUp);
+            break;
+        case EntityType::Shelf:
+            MESSAGE_LOOK.Invoke(kHintMoveFurniture);
+            break;
+        case EntityType::Rack:
+            PLAYER_LOOK_ITEM.Invoke(rackStocked ? EntityType::Rack : EntityType::None);
+            MESSAGE_LOOK.Invoke(kHintSetPrice);
+            break;
+        case EntityType::CheckoutDesk:
+            PLAYER_LOOK_ITEM.Invoke(EntityType::CheckoutDesk);
+            MESSAGE_LOOK.Invoke(kHintCheckout);
+            break;
+        case EntityType::OpenCloseDoor:
+            PLAYER_LOOK_ITEM.Invoke(EntityType::OpenCloseDoor);
+            MESSAGE_LOOK.Invoke(kHintOpenClose);
+            break;
+        case EntityType::Computer:
+            PLAYER_LOOK_ITEM.Invoke(EntityType::Computer);
+            MESSAGE_LOOK.Invoke(kHintUse);
+            break;
+        case EntityType::TrashCan:
+            PLAYER_LOOK_ITEM.Invoke(EntityType::None);
+            MESSAGE_LOOK.Invoke(kHintTrash);
+            break;
+        case EntityType::LightSwitch:
+            PLAYER_LOOK_ITEM.Invoke(EntityType::LightSwitch);
+            break;
+        case EntityType::PriceTag:
+            PLAYER_LOOK_ITEM.Invoke(rackStocked ? EntityType::PriceTag : EntityType::None);
+            break;
+        case EntityType::Cashier_Ads_Board:
+            PLAYER_LOOK_ITEM.Invoke(EntityType::Cashier_Ads_Board);
+            break;
+        case EntityType::CheckoutMachine: {
+            // A machine with checkouts left serves by itself: no icon. One not yet in the save has none left.
+            const auto& machine = Model->GameData().CheckoutMachineModel;
+            if (!machine || machine->RemainCheckoutCount <= 0) PLAYER_LOOK_ITEM.Invoke(EntityType::CheckoutMachine);
+            break;
+        }
+        case EntityType::DecorationItem:
+            MESSAGE_LOOK.Invoke(kHintMoveDecoration);
+            break;
+        case EntityType::None:
+        case EntityType::Product:
+        case EntityType::VisaCard:
+        case EntityType::Cash:
+            break;
+    }
+}
+
+bool GameManager::IsWithinPickRange(const engine::Vec3& playerPosition, const engine::Vec3& itemPosition) const {
+    const engine::Vec3 d = itemPosition - playerPosition;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= _config.PlayerPickableRange;
+}
+
+void GameManager::CheckPickable(const engine::Vec3& playerPosition) {
+    // A copy: a listener of a changed tag may take it off the list.
+    const auto tags = _priceTags;
+    for (const auto& tag : tags) {
+        auto& model = tag->Model();
+        if (model.IsLocked) continue;
+        // A tag whose object is gone is out of reach.
+        const Level::Entity::ItemView* view = tag->View();
+        model.IsPickable = view && IsWithinPickRange(playerPosition, view->GetNode().Position());
+        Touch(model);
+    }
+}
+
+void GameManager::DisableOutlineItems(bool) {
+    const auto tags = _priceTags;
+    for (const auto& tag : tags) {
+        auto& model = tag->Model();
+        model.IsOutline = false;
+        model.IsPickable = false;
+        Touch(model);
+    }
+}
+
+std::shared_ptr<Level::Entity::ShelfController> GameManager::FindRandomShelf(
+    const std::shared_ptr<Level::Entity::ShelfController>& lastShelfController) const {
+    std::vector<std::shared_ptr<Level::Entity::ShelfController>> candidates;
+    for (const auto& shelf : _shelves)
+        if (shelf != lastShelfController) candidates.push_back(shelf);
+    if (candidates.empty()) return lastShelfController;
+    const int pick = engine::Engine::Current()->GetRandom().Range(0, int(candidates.size()));
+    return candidates[std::size_t(pick)];
+}
+
+}  // namespace Game::Managers
