@@ -11,6 +11,7 @@
 #include "world/entity/item_model.h"
 #include "world/entity/item_view.h"
 #include "world/hub/game_manager.h"
+#include "world/shelf/shelf_rack_controller.h"
 
 namespace Game::Managers {
 
@@ -41,9 +42,10 @@ void GameManager::LookingAt(Level::Entity::ItemView* item) {
     }
     const auto& model = item->Model();
     const EntityType kind = model ? model->EntityType : EntityType::None;
-    // Racks report their stock to the hub once they can be looked at; until then the slot stays empty and a rack
-    // or its price tag raises None, as an empty rack does.
-    const bool rackStocked = false;
+    // The rack under the crosshair sells a product and holds some; otherwise a rack or its tag raises None.
+    const auto rack = ShelfRackControllerLookingAt.lock();
+    const bool rackStocked = rack && rack->CurrentProductType() != Level::Entity::ProductType::None &&
+                             rack->ProductSlotController().ProductCount() > 0;
     switch (kind) {
         case EntityType::ProductBox:
             PLAYER_LOOK_ITEM.Invoke(EntityType::ProductBox);
