@@ -1,0 +1,172 @@
+#include "world/box/product_box_hand_states.h"
+
+#include <memory>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/node.h"
+#include "foundation/domain/save_records.h"
+#include "services/analytics/analytics_manager.h"
+#include "world/box/product_box_controller.h"
+#include "world/box/product_box_ports.h"
+#include "world/box/product_box_states.h"
+#include "world/hub/game_manager.h"
+#include "world/level/level_view.h"
+#include "world/product/product_controller.h"
+
+namespace Game::Level::Entity {
+
+namespace {
+
+// The box's last product onto the rack; a refused product goes back into the box at once. False when nothing
+// was placed.
+bool GiveLastProduct(ProductBoxController& box, IProductBoxRack& rack) {
+    Domain::ProductBoxModel& model = box.Model();
+    Entity::ProductSlotController& slots = box.ProductSlotController();
+    if (!model.IsOpen || model.ProductRemain <= 0 || slots.IsEmptyProduct()) return false;
+    std::shared_ptr<ProductController> product = slots.TakeLastProduct(true);
+    if (!rack.IsValidToAddProduct(*product, true, true)) {
+        slots.AddProduct(product, false, false, false);
+        return false;
+    }
+    rack.PlaceProductOnRack(product, false);
+    --model.ProductRemain;
+    model.SetChanged();
+    return true;
+}
+
+void SetLid(ProductBoxController& box, bool open) {
+    PlayBoxSound(Core::SoundFXID::SOUNDFX_OpenClose_Box);
+    if (ProductBoxView* view = box.View()) view->PlayAnimation(open, false);
+    box.Model().IsOpen = open;
+    box.Model().SetChanged();
+}
+
+}  // namespace
+
+// ---- in the player's hands
+
+void ProductBoxOnPlayerHandState::InjectFields(Injection::Injector& inject) {
+    ProductBoxState::InjectFields(inject);
+    inject(_gameManager, _gameConfig, _productConfig);
+}
+
+void ProductBoxOnPlayerHandState::Initialize() {
+    ProductBoxController& box = *_productBoxController;
+    _gameManager->HoldingProductBoxController = std::static_pointer_cast<ProductBoxController>(box.shared_from_this());
+    if (!IsCarton()) {
+        box.Model().IsOpen = true;
+        box.Model().SetChanged();
+    }
+    SetLocked(true);
+    if (ProductBoxView* view = box.View())
+        if (engine::Collider* collider = view->Collider()) collider->SetTrigger(true);
+}
+
+void ProductBoxOnPlayerHandState::Dispose() {
+    if (Managers::GameManager* hub = _gameManager.Get()) hub->HoldingProductBoxController.reset();
+}
+
+bool ProductBoxOnPlayerHandState::IsCarton() const {
+    ProductBoxView* view = _productBoxController->View();
+    return view && view->ProductBoxType() == Config::ProductBoxType::Box;
+}
+
+void ProductBoxOnPlayerHandState::Open() {
+    ProductBoxController& box = *_productBoxController;
+    if (!IsCarton()) return;
+    SetLid(box, true);
+    if (!box.IsProductBox())
+        if (ProductBoxView* view = box.View()) view->GetNode().SetActive(false);
+}
+
+void ProductBoxOnPlayerHandState::Close() {
+    ProductBoxController& box = *_productBoxController;
+    if (!IsCarton()) return;
+    if (!box.IsProductBox())
+        if (ProductBoxView* view = box.View()) view->GetNode().SetActive(true);
+    SetLid(box, false);
+}
+
+void ProductBoxOnPlayerHandState::Throw() {
+    auto pin = _productBoxController.Get() ? _productBoxController->shared_from_this() : nullptr;
+    ProductBoxController& box = *_productBoxController;
+    ProductBoxView* view = box.View();
+    if (!view) return;
+    view->IsHolding = false;
+    if (LevelView* level = box.Level()) view->ShowInfoHold(false, box.Model(), *level);
+    if (engine::Collider* collider = view->Collider()) collider->SetTrigger(false);
+    PlayBoxSound(Core::SoundFXID::SOUNDFX_Throw_Box);
+    engine::Node& node = view->GetNode();
+    node.SetParent(nullptr, true);
+    if (engine::Rigidbody* body = view->Rigidbody()) {
+        body->SetKinematic(false);
+        body->AddForce(node.Forward() * _gameConfig->ThrowForce, engine::ForceMode::Impulse);
+    }
+    box.SwitchToState(std::make_shared<ProductBoxIdleState>());
+    box.CollideWithPlayerLater();
+}
+
+void ProductBoxOnPlayerHandState::PlaceProductOnShelfRack(IProductBoxRack& rack) {
+    if (GiveLastProduct(*_productBoxController, rack)) rack.ShowPreviewbox(nullptr);
+}
+
+void ProductBoxOnPlayerHandState::TakeBackProductFromShelfRack(IProductBoxRack& rack) {
+    ProductBoxController& box = *_productBoxController;
+    Domain::ProductBoxModel& model = box.Model();
+    Entity::ProductSlotController& slots = box.ProductSlotController();
+    if (!model.IsOpen) return;
+    // A product the box cannot hold stays on the rack: taking it first would lower the rack's saved count and
+    // unregister the product for nothing.
+    std::shared_ptr<ProductController> next = rack.LastProduct();
+    if (next && !slots.IsCanAddProduct(*next, true)) {
+        Analytics::AnalyticsManager::EventTakeProduct(false);
+        return;
+    }
+    const bool wasEmpty = slots.IsEmptyProduct();
+    std::shared_ptr<ProductController> product = next ? rack.TakeProduct(true) : nullptr;
+    Analytics::AnalyticsManager::EventTakeProduct(product != nullptr);
+    if (!product) return;
+    _gameManager->RemoveProduct(product);
+    if (!slots.AddProduct(product, true, false, true)) {
+        // No point left for it in the box: it goes back onto the rack as it was.
+        rack.PlaceProductOnRack(product, false);
+        return;
+    }
+    ++model.ProductRemain;
+    if (wasEmpty) {
+        model.ProductType = product->ProductType();
+        if (const Config::ProductData* row = _productConfig->GetProductData(model.ProductType))
+            model.ProductMax = row->CountItem;
+    }
+    model.SetChanged();
+    rack.ShowPreviewbox(nullptr);
+}
+
+// ---- in the restocker's hands
+
+void ProductBoxOnReStockerHandState::Initialize() {
+    ProductBoxController& box = *_productBoxController;
+    SetLocked(true);
+    if (box.Model().IsOpen) return;
+    ProductBoxView* view = box.View();
+    if (view && view->ProductBoxType() == Config::ProductBoxType::Box) {
+        SetLid(box, true);
+    } else {
+        box.Model().IsOpen = true;
+        box.Model().SetChanged();
+    }
+}
+
+void ProductBoxOnReStockerHandState::Dispose() {
+    ProductBoxController* box = _productBoxController.Get();
+    if (!box) return;
+    ProductBoxView* view = box->View();
+    if (view && view->ProductBoxType() == Config::ProductBoxType::Box && box->Model().IsOpen) SetLid(*box, false);
+}
+
+bool ProductBoxOnReStockerHandState::PlaceProductOnShelfRack(IProductBoxRack& rack) {
+    return GiveLastProduct(*_productBoxController, rack);
+}
+
+}  // namespace Game::Level::Entity

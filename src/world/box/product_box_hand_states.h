@@ -1,0 +1,53 @@
+// The states of a carried box. In the player's hands (OnPlayerHand) it is the hub's held box: the box-holding HUD's
+// buttons land on Open, Close, Throw, PlaceProductOnShelfRack and TakeBackProductFromShelfRack. In the restocker's
+// hands it is opened for the trip and closed again when put down.
+#pragma once
+
+#include "foundation/config/game_config.h"
+#include "foundation/config/product_config.h"
+#include "world/box/product_box_state.h"
+
+namespace Game::Managers {
+class GameManager;
+}
+
+namespace Game::Level::Entity {
+
+class IProductBoxRack;
+
+class ProductBoxOnPlayerHandState final : public ProductBoxState {
+public:
+    void InjectFields(Injection::Injector& inject) override;
+    void Initialize() override;
+    void Dispose() override;
+
+    // A carton only (a tray is always open). A furniture or decoration box hides once open: its item is taken out.
+    void Open();
+    void Close();
+    // Out of the hands with a push along the box's forward direction; the box lies loose again.
+    void Throw();
+    // The box's last product onto `rack`, when the box is open and not empty and the rack takes it.
+    void PlaceProductOnShelfRack(IProductBoxRack& rack);
+    // The rack's last product back into the box, when the box is open and can hold it; otherwise the rack keeps it
+    // untouched.
+    void TakeBackProductFromShelfRack(IProductBoxRack& rack);
+
+private:
+    bool IsCarton() const;
+
+    Injection::Inject<Managers::GameManager> _gameManager;
+    Injection::Inject<Config::GameConfig> _gameConfig;
+    Injection::Inject<Config::ProductConfig> _productConfig;
+};
+
+class ProductBoxOnReStockerHandState final : public ProductBoxState {
+public:
+    void Initialize() override;
+    void Dispose() override;
+
+    // The box's last product onto `rack`: false when the box is closed or empty or the rack refuses it (the
+    // product stays in the box).
+    bool PlaceProductOnShelfRack(IProductBoxRack& rack);
+};
+
+}  // namespace Game::Level::Entity
