@@ -10,7 +10,7 @@ using engine::Vec3;
 
 namespace {
 // A box spanning [a0, a1] along the run, [b0, b1] across it and [y0, y1] in height.
-void Piece(Builder& builder, const WallSpec& w, int index, float a0, float a1, float y0, float y1) {
+void Piece(Builder& builder, const WallPlan& w, int index, float a0, float a1, float y0, float y1) {
     if (a1 - a0 < 1e-3f || y1 - y0 < 1e-3f) return;
     Vec3 center = w.alongX ? Vec3((a0 + a1) / 2, (y0 + y1) / 2, (w.near + w.far) / 2)
                            : Vec3((w.near + w.far) / 2, (y0 + y1) / 2, (a0 + a1) / 2);
@@ -20,7 +20,7 @@ void Piece(Builder& builder, const WallSpec& w, int index, float a0, float a1, f
 }
 }  // namespace
 
-void BuildWall(Builder& builder, const WallSpec& wall) {
+void BuildWall(Builder& builder, const WallPlan& wall) {
     std::vector<Opening> holes(wall.openings.begin(), wall.openings.end());
     std::sort(holes.begin(), holes.end(), [](const Opening& a, const Opening& b) { return a.from < b.from; });
     int index = 0;

@@ -13,7 +13,7 @@ struct Opening {
     float from, to, bottom, top;
 };
 
-struct WallSpec {
+struct WallPlan {
     const char* name;
     bool alongX;      // runs along X (front and back walls) or along Z (side walls)
     float from, to;   // extent along its run
@@ -25,6 +25,6 @@ struct WallSpec {
     int layer = 8;  // "Wall"
 };
 
-void BuildWall(Builder& builder, const WallSpec& wall);
+void BuildWall(Builder& builder, const WallPlan& wall);
 
 }  // namespace content::level

@@ -24,14 +24,14 @@ namespace {
 
 using Body = Parts;
 
-Mat4 RackFrame(const RackSpec& r) { return Place(r.floor, {r.tilt, 0, 0}); }
+Mat4 RackFrame(const RackShape& r) { return Place(r.floor, {r.tilt, 0, 0}); }
 
 // Two tiers of sloped wooden crates on a sage base, a chalk header over the back.
 void ProduceStand(Body& s) {
     s.Paint({0, 0.2f, -0.27f}, {1.44f, 0.4f, 0.52f}, p::kSage, 0.02f);
     s.Paint({0, 0.39f, 0.27f}, {1.44f, 0.78f, 0.52f}, p::kSage, 0.02f);
     s.Paint({0, 0.03f, 0}, {1.48f, 0.06f, 1.1f}, p::kSageDark, 0.015f);
-    for (const RackSpec& r : FurnitureRacks(FurnitureType::Vegetables_Rack)) {
+    for (const RackShape& r : FurnitureRacks(FurnitureType::Vegetables_Rack)) {
         Mat4 f = RackFrame(r);
         float w = r.space.x + 0.04f, d = r.space.z + 0.04f;
         s.Wood({0, -0.012f, 0}, {w, 0.024f, d}, Color(), 0.006f, f);
@@ -57,12 +57,12 @@ void ShelfUnit(Body& s, FurnitureType type, float width, float height, float dep
     }
     s.Paint({0, height - 0.04f, 0}, {width + 0.02f, 0.08f, depth + 0.02f}, p::kCream, 0.02f);
     s.Paint({0, height - 0.04f, -depth / 2 - 0.005f}, {width - 0.04f, 0.035f, 0.01f}, p::kHoney, 0.004f);
-    for (const RackSpec& r : FurnitureRacks(type)) {
+    for (const RackShape& r : FurnitureRacks(type)) {
         s.Wood({0, r.floor.y - 0.0125f, 0}, {width - 0.08f, 0.025f, depth - 0.03f}, Color(), 0.006f);
         s.Paint({0, r.floor.y - 0.03f, -depth / 2 + 0.014f}, {width - 0.08f, 0.045f, 0.016f}, p::kSageDark, 0.005f);
     }
     // Pegboard holes, a dotted row under each board, so the back does not read as a flat wall.
-    for (const RackSpec& r : FurnitureRacks(type))
+    for (const RackShape& r : FurnitureRacks(type))
         for (float x = -half + 0.12f; x < half - 0.08f; x += 0.1f)
             s.Paint({x, r.floor.y + r.space.y - 0.06f, depth / 2 - 0.027f}, {0.018f, 0.018f, 0.004f}, p::kSageDark,
                     0.005f);
@@ -77,7 +77,7 @@ void Fridge(Body& s) {
     s.Paint({0, 0.1f, 0}, {w, 0.2f, d}, p::kCharcoal, 0.02f);
     for (float x = -0.3f; x <= 0.31f; x += 0.1f) s.Metal({x, 0.1f, -d / 2 - 0.002f}, {0.05f, 0.08f, 0.008f}, 0.003f);
     s.Paint({0, 1.0f, d / 2 - 0.03f}, {w - 0.1f, 1.6f, 0.06f}, Color::Hex(0xeef3f1), 0.01f);
-    for (const RackSpec& r : FurnitureRacks(FurnitureType::Fridge)) {
+    for (const RackShape& r : FurnitureRacks(FurnitureType::Fridge)) {
         s.Metal({0, r.floor.y - 0.008f, r.floor.z}, {r.space.x + 0.02f, 0.016f, r.space.z + 0.04f}, 0.004f);
         s.Paint({0, r.floor.y - 0.01f, r.floor.z - r.space.z / 2 - 0.025f}, {r.space.x, 0.03f, 0.012f},
                 Color::Hex(0xdfe7e4), 0.004f);
@@ -129,7 +129,7 @@ void BottleStand(Body& s) {
     // Extrude's outline is (z, y) here: turned so its depth runs along x.
     for (float x : {-w / 2 + 0.025f, w / 2 - 0.025f})
         s.b.Add(s.m.paint, engine::kit::Extrude(side, 0.05f, 0.01f, 2), Place({x, 0, 0}, {0, -90, 0}), p::kSage);
-    for (const RackSpec& r : FurnitureRacks(FurnitureType::Glasses_Stand)) {
+    for (const RackShape& r : FurnitureRacks(FurnitureType::Glasses_Stand)) {
         s.Wood({0, r.floor.y - 0.015f, r.floor.z}, {w - 0.1f, 0.03f, r.space.z + 0.02f});
         s.Paint({0, r.floor.y / 2, r.floor.z - r.space.z / 2 - 0.002f}, {w - 0.1f, r.floor.y - 0.03f, 0.02f},
                 Color::Hex(0xf1dcc0), 0.006f);

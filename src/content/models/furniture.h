@@ -42,7 +42,7 @@ using Game::Level::Entity::ProductType;
 enum class RackReach { High = 0, Mid = 1, Low = 2 };
 
 // One rack level of a piece, in the piece's own space.
-struct RackSpec {
+struct RackShape {
     engine::Vec3 floor;  // middle of the rack's floor
     float tilt = 0;      // degrees about X; negative raises the back (a sloped crate)
     engine::Vec3 space;  // usable width (x), clear height (y), depth (z), metres
@@ -65,7 +65,7 @@ constexpr engine::Color kPlaceFree{0, 1, 0.1254902f, 0.23529412f};
 constexpr engine::Color kPlaceBlocked{1, 0, 0, 0.23529412f};
 
 // The racks of a kind, in scene order (top first); empty for None.
-std::span<const RackSpec> FurnitureRacks(FurnitureType type);
+std::span<const RackShape> FurnitureRacks(FurnitureType type);
 
 // Slot points for `count` pieces of a product of `size` on rack `rack`, in the rack's own space and in filling
 // order: bottom layer first, front row first, left to right. Pieces are spread over the rack's floor, stacked

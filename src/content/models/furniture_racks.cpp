@@ -29,34 +29,34 @@ namespace {
 using R = RackReach;
 
 // Top first. Floors and spaces keep every rack's volume clear of its neighbours and of the body.
-constexpr RackSpec kProduce[] = {
+constexpr RackShape kProduce[] = {
     {{-0.355f, 0.9f, 0.27f}, -15, {0.66f, 0.26f, 0.5f}, R::Mid},
     {{0.355f, 0.9f, 0.27f}, -15, {0.66f, 0.26f, 0.5f}, R::Mid},
     {{-0.355f, 0.5f, -0.27f}, -15, {0.66f, 0.24f, 0.5f}, R::Low},
     {{0.355f, 0.5f, -0.27f}, -15, {0.66f, 0.24f, 0.5f}, R::Low},
 };
-constexpr RackSpec kSmallShelf[] = {
+constexpr RackShape kSmallShelf[] = {
     {{0, 0.98f, -0.01f}, 0, {0.92f, 0.36f, 0.38f}, R::Mid},
     {{0, 0.56f, -0.01f}, 0, {0.92f, 0.36f, 0.38f}, R::Mid},
     {{0, 0.14f, -0.01f}, 0, {0.92f, 0.36f, 0.38f}, R::Low},
 };
-constexpr RackSpec kShelf[] = {
+constexpr RackShape kShelf[] = {
     {{0, 1.40f, -0.01f}, 0, {1.12f, 0.36f, 0.42f}, R::High},
     {{0, 0.98f, -0.01f}, 0, {1.12f, 0.36f, 0.42f}, R::Mid},
     {{0, 0.56f, -0.01f}, 0, {1.12f, 0.36f, 0.42f}, R::Mid},
     {{0, 0.14f, -0.01f}, 0, {1.12f, 0.36f, 0.42f}, R::Low},
 };
-constexpr RackSpec kFridge[] = {
+constexpr RackShape kFridge[] = {
     {{0, 1.42f, 0.01f}, 0, {0.76f, 0.34f, 0.5f}, R::High},
     {{0, 1.02f, 0.01f}, 0, {0.76f, 0.34f, 0.5f}, R::Mid},
     {{0, 0.62f, 0.01f}, 0, {0.76f, 0.34f, 0.5f}, R::Mid},
     {{0, 0.22f, 0.01f}, 0, {0.76f, 0.34f, 0.5f}, R::Low},
 };
-constexpr RackSpec kFreezer[] = {
+constexpr RackShape kFreezer[] = {
     {{-0.345f, 0.38f, 0}, 0, {0.63f, 0.42f, 0.6f}, R::Low},
     {{0.345f, 0.38f, 0}, 0, {0.63f, 0.42f, 0.6f}, R::Low},
 };
-constexpr RackSpec kBottleStand[] = {
+constexpr RackShape kBottleStand[] = {
     {{0, 1.06f, 0.22f}, 0, {1.0f, 0.3f, 0.2f}, R::Mid},
     {{0, 0.68f, 0}, 0, {1.0f, 0.3f, 0.2f}, R::Mid},
     {{0, 0.30f, -0.22f}, 0, {1.0f, 0.3f, 0.2f}, R::Low},
@@ -92,7 +92,7 @@ Grid ChooseGrid(Vec3 space, Vec3 size, int count) {
 
 }  // namespace
 
-std::span<const RackSpec> FurnitureRacks(FurnitureType type) {
+std::span<const RackShape> FurnitureRacks(FurnitureType type) {
     switch (type) {
         case FurnitureType::Vegetables_Rack:
             return kProduce;
@@ -209,16 +209,16 @@ void BuildRacks(engine::Node& piece, FurnitureType type, std::span<const RackPro
     auto racks = FurnitureRacks(type);
     const Vec3 fallback = DefaultProductSize(type);
     for (std::size_t i = 0; i < racks.size(); ++i) {
-        const RackSpec& spec = racks[i];
+        const RackShape& shape = racks[i];
         engine::Node& rack = piece.AddChild("Rack" + std::to_string(i));
         rack.SetTag("Rack");
         rack.SetLayer(6);
-        rack.SetLocalPosition(spec.floor);
-        rack.SetLocalEulerAngles({spec.tilt, 0, 0});
+        rack.SetLocalPosition(shape.floor);
+        rack.SetLocalEulerAngles({shape.tilt, 0, 0});
         // The collider covers the rack's space, stretched to the door or the lid where the kind has one.
-        float back = spec.space.z / 2, ahead = front.reachFront != 0 ? front.reachFront - spec.floor.z : -back;
-        float top = front.reachTop != 0 ? front.reachTop - spec.floor.y : spec.space.y;
-        rack.AddComponent<engine::BoxCollider>(Vec3(spec.space.x, top, back - ahead),
+        float back = shape.space.z / 2, ahead = front.reachFront != 0 ? front.reachFront - shape.floor.z : -back;
+        float top = front.reachTop != 0 ? front.reachTop - shape.floor.y : shape.space.y;
+        rack.AddComponent<engine::BoxCollider>(Vec3(shape.space.x, top, back - ahead),
                                                Vec3(0, top / 2, (back + ahead) / 2));
         engine::Node& slots = rack.AddChild("Slots");
         AddSlotList(slots, "Default", RackSlotLayout(type, int(i), fallback, kDefaultSlots));
@@ -226,7 +226,7 @@ void BuildRacks(engine::Node& piece, FurnitureType type, std::span<const RackPro
             AddSlotList(slots, Game::Core::EnumUtils::GetName(product.type),
                         RackSlotLayout(type, int(i), product.size, product.count));
         // Tags of a fridge hang on its door, the others on the rack's own front edge.
-        AddPriceTag(rack, front.tagFront != 0 ? front.tagFront - spec.floor.z : -spec.space.z / 2 - 0.012f,
+        AddPriceTag(rack, front.tagFront != 0 ? front.tagFront - shape.floor.z : -shape.space.z / 2 - 0.012f,
                     front.tagUp);
     }
 }

@@ -119,10 +119,10 @@ void ColourFrom(engine::MeshData& proxy, const engine::MeshData& near, float rea
 
 // The stand-in drawn far away: a six-sided spindle for upright round things, else the simplified mesh (or
 // its box), coloured from the near mesh with the pictures baked in.
-engine::MeshData FarMesh(const detail::Spec& spec, engine::MeshData baked, Vec2 plain) {
-    const engine::Vec3 z = spec.size;
+engine::MeshData FarMesh(const detail::Recipe& recipe, engine::MeshData baked, Vec2 plain) {
+    const engine::Vec3 z = recipe.size;
     engine::MeshData far;
-    if (IsUprightRound(spec.form)) {
+    if (IsUprightRound(recipe.form)) {
         // Its foot, its widest girth up to the shoulder (the top of the last wide band), then a cone to the top.
         constexpr int kBands = 8;
         float r[kBands] = {};
@@ -166,31 +166,31 @@ struct ProductLooks {
         mince.count = 10;
         cells.mince = atlas.Add(mince);
         std::map<ProductType, engine::MeshData> nears;
-        for (const detail::Spec& spec : detail::Specs()) {
-            if (!spec.art.brand.empty()) {
-                const Vec2 face = detail::ArtFace(spec);
+        for (const detail::Recipe& recipe : detail::Recipes()) {
+            if (!recipe.art.brand.empty()) {
+                const Vec2 face = detail::ArtFace(recipe);
                 const float k = float(kArtPixels) / std::max(face.x, face.y);
-                PackArtStyle art = spec.art;
-                if (detail::WrapsRound(spec.form)) art.span = 0.62f;
+                PackArtStyle art = recipe.art;
+                if (detail::WrapsRound(recipe.form)) art.span = 0.62f;
                 cells.art = atlas.Add(PaintPackArt(art, std::max(16, int(face.x * k)), std::max(16, int(face.y * k))));
             } else {
                 cells.art = cells.white;
             }
-            nears[spec.type] = detail::BuildNear(spec, cells);
+            nears[recipe.type] = detail::BuildNear(recipe, cells);
         }
         material = engine::Material::Create("Products", Color());
         material->SetFloat("_Smoothness", 0.35f);
         material->texture = atlas.GetTexture();
         for (auto& [type, near] : nears) {
-            const detail::Spec& spec = detail::SpecOf(type);
+            const detail::Recipe& recipe = detail::RecipeOf(type);
             const std::string name = Game::Core::EnumUtils::GetName(type);
             ProductLookData& look = looks[type];
             const Vec2 plain((cells.white.x + cells.white.z) * 0.5f, (cells.white.y + cells.white.w) * 0.5f);
             look.farMesh =
-                engine::Mesh::Create(FarMesh(spec, Bake(near, atlas.Pixels(), cells.white), plain), name + " (far)");
+                engine::Mesh::Create(FarMesh(recipe, Bake(near, atlas.Pixels(), cells.white), plain), name + " (far)");
             look.nearMesh = engine::Mesh::Create(std::move(near), name);
             look.material = material;
-            look.size = spec.size;
+            look.size = recipe.size;
         }
     }
 };
@@ -199,10 +199,10 @@ ProductLooks& Looks() { return Game::Core::PerRun<ProductLooks>(); }
 
 }  // namespace
 
-engine::Vec3 ProductSize(ProductType type) { return detail::SpecOf(type).size; }
+engine::Vec3 ProductSize(ProductType type) { return detail::RecipeOf(type).size; }
 
 const ProductLookData& ProductLook(ProductType type) {
-    detail::SpecOf(type);  // throws for None and unknown values
+    detail::RecipeOf(type);  // throws for None and unknown values
     return Looks().looks.at(type);
 }
 

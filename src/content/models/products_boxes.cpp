@@ -35,7 +35,7 @@ const Color kKraft = Color::Hex(0xc99b63), kKraftInside = Color::Hex(0xa97d49), 
 
 bool IsTray(ProductType type) {
     using detail::Form;
-    const Form f = detail::SpecOf(type).form;
+    const Form f = detail::RecipeOf(type).form;
     return f == Form::Apple || f == Form::Banana || f == Form::Lemon || f == Form::Tomatoes || f == Form::Carrot ||
            f == Form::Kiwi || f == Form::Avocado || f == Form::Watermelon;
 }
@@ -74,9 +74,9 @@ struct BoxLooks {
 
     Vec4 Print(ProductType type, Vec2 face) {
         if (auto it = prints.find(type); it != prints.end()) return it->second;
-        const detail::Spec& spec = detail::SpecOf(type);
+        const detail::Recipe& recipe = detail::RecipeOf(type);
         const float k = 248.f / std::max(face.x, face.y);
-        Vec4 cell = atlas.Add(PaintBoxPrint(spec.art.emoji, spec.name, Chill(type), std::max(16, int(face.x * k)),
+        Vec4 cell = atlas.Add(PaintBoxPrint(recipe.art.emoji, recipe.name, Chill(type), std::max(16, int(face.x * k)),
                                             std::max(16, int(face.y * k))));
         return prints[type] = cell;
     }
@@ -153,7 +153,7 @@ MeshData BoxMesh(const ProductBoxLayout& layout, bool open, Vec4 front, Vec4 sid
 }  // namespace
 
 ProductBoxLayout ProductBoxLayoutFor(ProductType type, int count) {
-    const Vec3 piece = detail::SpecOf(type).size + Vec3(kGap, 0, kGap);
+    const Vec3 piece = detail::RecipeOf(type).size + Vec3(kGap, 0, kGap);
     ProductBoxLayout layout;
     layout.tray = IsTray(type);
     count = std::max(count, 1);

@@ -10,7 +10,7 @@
 
 namespace content::models::detail {
 
-// The shape a product is built as; its spec's size, colours and art fill it in.
+// The shape a product is built as; its recipe's size, colours and art fill it in.
 enum class Form {
     // produce
     Apple,
@@ -51,7 +51,7 @@ enum class Form {
     StubbyBottle,
 };
 
-struct Spec {
+struct Recipe {
     ProductType type;
     Form form;
     engine::Vec3 size;   // metres, the shape is built to fill it
@@ -62,8 +62,8 @@ struct Spec {
     int eggs = 0;        // eggs in a carton
 };
 
-std::span<const Spec> Specs();
-const Spec& SpecOf(ProductType type);  // throws std::invalid_argument for None and unknown types
+std::span<const Recipe> Recipes();
+const Recipe& RecipeOf(ProductType type);  // throws std::invalid_argument for None and unknown types
 
 // Where a product's painted pictures sit in the shared atlas.
 struct Cells {
@@ -75,11 +75,11 @@ struct Cells {
 };
 
 // The face the label is painted for (width, height in metres) so that the picture keeps its shape.
-engine::Vec2 ArtFace(const Spec& spec);
+engine::Vec2 ArtFace(const Recipe& recipe);
 // Whether the label wraps half round a cylinder (its edges turn away from the eye).
 bool WrapsRound(Form form);
 
 // The detailed mesh, its bottom at y = 0, centred in x and z.
-engine::MeshData BuildNear(const Spec& spec, const Cells& cells);
+engine::MeshData BuildNear(const Recipe& recipe, const Cells& cells);
 
 }  // namespace content::models::detail

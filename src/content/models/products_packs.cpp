@@ -28,7 +28,7 @@ void FrontAndBack(Parts& p, Vec2 face, float y, float depth) {
     p.Label({0, y, depth * 0.5f}, {-face.x * 0.5f, 0, 0}, {0, face.y * 0.5f, 0});
 }
 
-void Carton(Parts& p, const Spec& s) {
+void Carton(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     Block(p, z, {}, s.body, std::min({z.x, z.y, z.z}) * 0.06f);
     FrontAndBack(p, ArtFace(s), z.y * 0.5f, z.z);
@@ -39,7 +39,7 @@ void Carton(Parts& p, const Spec& s) {
     }
 }
 
-void FlatCarton(Parts& p, const Spec& s) {
+void FlatCarton(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     Block(p, z, {}, s.body, z.y * 0.2f);
     const Vec2 face = ArtFace(s);
@@ -47,7 +47,7 @@ void FlatCarton(Parts& p, const Spec& s) {
     Block(p, {z.x + 0.002f, z.y * 0.35f, z.z + 0.002f}, {0, z.y * 0.3f, 0}, s.art.band);
 }
 
-void Bag(Parts& p, const Spec& s) {
+void Bag(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     const float crimp = z.y * 0.07f;
     Block(p, {z.x * 0.97f, z.y - 2 * crimp + 0.01f, z.z}, {0, crimp - 0.005f, 0}, s.body, z.z * 0.45f);
@@ -56,14 +56,14 @@ void Bag(Parts& p, const Spec& s) {
     FrontAndBack(p, ArtFace(s), z.y * 0.5f, z.z);
 }
 
-void Sack(Parts& p, const Spec& s) {
+void Sack(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     Block(p, {z.x, z.y * 0.86f, z.z}, {}, s.body, 0.006f);
     Block(p, {z.x * 0.98f, z.y * 0.14f, z.z * 0.45f}, {0, z.y * 0.86f, 0}, Color::Hex(0xe3d5b5), 0.004f);
     FrontAndBack(p, ArtFace(s), z.y * 0.43f, z.z);
 }
 
-void Gable(Parts& p, const Spec& s) {
+void Gable(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     const float body = z.y * 0.76f, roof = z.y * 0.17f;
     Block(p, {z.x, body, z.z}, {}, s.body, 0.003f);
@@ -73,7 +73,7 @@ void Gable(Parts& p, const Spec& s) {
     FrontAndBack(p, ArtFace(s), body * 0.5f, z.z);
 }
 
-void Brick(Parts& p, const Spec& s) {
+void Brick(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     const float body = z.y * 0.9f;
     Block(p, {z.x, body, z.z}, {}, s.body, 0.003f);
@@ -82,7 +82,7 @@ void Brick(Parts& p, const Spec& s) {
     FrontAndBack(p, ArtFace(s), body * 0.5f, z.z);
 }
 
-void Loaf(Parts& p, const Spec& s) {
+void Loaf(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     p.Solid(Shade(RoundedBox(z, z.z * 0.32f),
                   [&](Vec3 q) { return Lerp(s.trim, s.body, std::clamp(q.y / z.y + 0.6f, 0.f, 1.f)); }),
@@ -92,7 +92,7 @@ void Loaf(Parts& p, const Spec& s) {
     p.Label({0, z.y * 0.45f, z.z * 0.5f}, {-face.x * 0.5f, 0, 0}, {0, face.y * 0.5f, 0});
 }
 
-void Buns(Parts& p, const Spec& s) {
+void Buns(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     Block(p, {z.x, z.y * 0.12f, z.z}, {}, s.trim);
     const float r = z.x * 0.25f;
@@ -106,7 +106,7 @@ void Buns(Parts& p, const Spec& s) {
     p.Label({0, face.y * 0.5f + z.y * 0.05f, -z.z * 0.5f - 0.004f}, {face.x * 0.5f, 0, 0}, {0, face.y * 0.5f, 0});
 }
 
-void Eggs(Parts& p, const Spec& s) {
+void Eggs(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     const int columns = s.eggs / 2;
     const float base = z.y * 0.28f, lidDepth = 0.006f;
@@ -123,7 +123,7 @@ void Eggs(Parts& p, const Spec& s) {
     p.Label({0, z.y * 0.98f - face.y * 0.5f, z.z * 0.5f - lidDepth}, {face.x * 0.5f, 0, 0}, {0, face.y * 0.5f, 0});
 }
 
-void Rolls(Parts& p, const Spec& s) {
+void Rolls(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     const float r = z.x * 0.25f;
     for (int i = 0; i < 4; ++i) {
@@ -140,7 +140,7 @@ void Rolls(Parts& p, const Spec& s) {
     p.Label({z.x * 0.5f, y, 0}, {0, 0, -face.x * 0.5f}, {0, face.y * 0.5f, 0});
 }
 
-void Wedge(Parts& p, const Spec& s) {
+void Wedge(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     const std::vector<Vec2> top{{-z.x * 0.5f, -z.z * 0.5f}, {z.x * 0.5f, -z.z * 0.5f}, {-z.x * 0.5f, z.z * 0.5f}};
     p.Solid(Extrude(top, z.y, 0.003f), Move({0, z.y * 0.5f, 0}) * Turn({90, 0, 0}), s.body);
@@ -153,7 +153,7 @@ void Wedge(Parts& p, const Spec& s) {
     p.Label({-z.x * 0.1f, z.y * 0.5f, -z.z * 0.5f}, {face.x * 0.5f, 0, 0}, {0, face.y * 0.5f, 0});
 }
 
-void Tray(Parts& p, const Spec& s, Color tray) {
+void Tray(Parts& p, const Recipe& s, Color tray) {
     const Vec3 z = s.size;
     Block(p, {z.x, z.y * 0.4f, z.z}, {}, tray);
     const Vec2 face = ArtFace(s);
@@ -161,14 +161,14 @@ void Tray(Parts& p, const Spec& s, Color tray) {
             {face.x * 0.5f, 0, 0}, {0, 0, face.y * 0.5f});
 }
 
-void Mince(Parts& p, const Spec& s, const Cells& cells) {
+void Mince(Parts& p, const Recipe& s, const Cells& cells) {
     const Vec3 z = s.size;
     Tray(p, s, s.body);
     p.Skin(RoundedBox({z.x * 0.88f, z.y * 0.7f, z.z * 0.84f}, z.y * 0.3f), Move({0, z.y * 0.6f, 0}), Color(),
            cells.mince);
 }
 
-void Steak(Parts& p, const Spec& s) {
+void Steak(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     Tray(p, s, s.body);
     std::vector<Vec2> outline;
@@ -182,7 +182,7 @@ void Steak(Parts& p, const Spec& s) {
     p.Solid(Extrude(outline, z.y * 0.25f, 0.004f), Move({0, z.y * 0.55f, 0}) * Turn({90, 0, 0}), s.trim);
 }
 
-void Sticks(Parts& p, const Spec& s) {
+void Sticks(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     Tray(p, s, s.body);
     const float r = z.y * 0.3f;
@@ -196,7 +196,7 @@ void Sticks(Parts& p, const Spec& s) {
     }
 }
 
-void Cake(Parts& p, const Spec& s) {
+void Cake(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     const float r = z.x * 0.5f;
     std::vector<Vec2> profile{{r * 1.04f, 0}, {r * 1.04f, 0.006f}, {r, 0.0065f}, {r, 0.4f},  {r, 0.401f}, {r, 0.5f},
@@ -214,7 +214,7 @@ void Cake(Parts& p, const Spec& s) {
     p.Solid(Sphere({0.035f, 0.035f, 0.035f}, 5, 3), Move({0, z.y * 0.93f, 0}), Color::Hex(0xd7261e));
 }
 
-void FlatBottle(Parts& p, const Spec& s) {
+void FlatBottle(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     const float body = z.y * 0.82f;
     Block(p, {z.x, body, z.z}, {}, s.body, z.z * 0.45f);
@@ -224,7 +224,7 @@ void FlatBottle(Parts& p, const Spec& s) {
 
 }  // namespace
 
-engine::Vec2 ArtFace(const Spec& s) {
+engine::Vec2 ArtFace(const Recipe& s) {
     const Vec3 z = s.size;
     const float r = z.x * 0.5f;
     switch (s.form) {
@@ -281,7 +281,7 @@ engine::Vec2 ArtFace(const Spec& s) {
     }
 }
 
-void BuildPack(Parts& p, const Spec& s, const Cells& cells) {
+void BuildPack(Parts& p, const Recipe& s, const Cells& cells) {
     switch (s.form) {
         case Form::Carton:
             return Carton(p, s);

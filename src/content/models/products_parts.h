@@ -49,13 +49,13 @@ private:
     engine::kit::MeshBuilder _b;
 };
 
-// A profile given in units of (radius, height) scaled to the spec's radius and height.
+// A profile given in units of (radius, height) scaled to the recipe's radius and height.
 std::vector<engine::Vec2> Profile(std::initializer_list<engine::Vec2> unit, float radius, float height);
 // A box standing on y = 0.
 void Block(Parts& p, engine::Vec3 size, engine::Vec3 at, engine::Color c, float radius = 0);
 
-void BuildProduce(Parts& parts, const Spec& spec, const Cells& cells);
-void BuildPack(Parts& parts, const Spec& spec, const Cells& cells);
-void BuildRound(Parts& parts, const Spec& spec);
+void BuildProduce(Parts& parts, const Recipe& recipe, const Cells& cells);
+void BuildPack(Parts& parts, const Recipe& recipe, const Cells& cells);
+void BuildRound(Parts& parts, const Recipe& recipe);
 
 }  // namespace content::models::detail

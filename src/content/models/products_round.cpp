@@ -14,7 +14,7 @@ using engine::kit::Lathe;
 namespace {
 
 // Round containers: a body lathe in the body colour, a lid or cap in trim, the art wrapped round.
-void Round(Parts& p, const Spec& s, std::initializer_list<Vec2> body, std::initializer_list<Vec2> cap, Vec2 band,
+void Round(Parts& p, const Recipe& s, std::initializer_list<Vec2> body, std::initializer_list<Vec2> cap, Vec2 band,
            int segments = 12) {
     const Vec3 z = s.size;
     const float r = z.x * 0.5f;
@@ -32,7 +32,7 @@ void Round(Parts& p, const Spec& s, std::initializer_list<Vec2> body, std::initi
     };
     p.Band(radiusAt(band.x) * z.x, radiusAt(band.y) * z.x, band.x * z.y, band.y * z.y, 6);
 }
-void Cup(Parts& p, const Spec& s) {
+void Cup(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     const float r = z.x * 0.5f;
     p.Solid(Lathe(Profile({{0, 0}, {0.38f, 0}, {0.48f, 0.92f}, {0.5f, 0.95f}, {0.5f, 1}}, r, z.y), 12), engine::Mat4(1),
@@ -40,7 +40,7 @@ void Cup(Parts& p, const Spec& s) {
     p.Solid(Lathe(Profile({{0.5f, 1}, {0, 1}}, r, z.y), 12), engine::Mat4(1), s.trim);
     p.Band(r * 0.39f * 2 + r * 0.02f, r * 0.47f * 2, z.y * 0.08f, z.y * 0.84f, 6);
 }
-void PumpBottle(Parts& p, const Spec& s) {
+void PumpBottle(Parts& p, const Recipe& s) {
     const Vec3 z = s.size;
     const float r = z.x * 0.5f;
     p.Solid(
@@ -70,7 +70,7 @@ bool WrapsRound(Form form) {
             return false;
     }
 }
-void BuildRound(Parts& p, const Spec& s) {
+void BuildRound(Parts& p, const Recipe& s) {
     switch (s.form) {
         case Form::Cup:
             return Cup(p, s);

@@ -1,5 +1,5 @@
 // Product shapes from the kit. Each is built roughly to proportion in its own units and then fitted to the
-// spec's size, so the table alone decides how big a product is.
+// recipe's size, so the table alone decides how big a product is.
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -28,7 +28,7 @@ const Color kStalk = Color::Hex(0x6b4a22);
 // A lathe lying along X (its first profile point at -X).
 engine::Mat4 Lying(Vec3 at) { return Move(at) * glm::rotate(engine::Mat4(1), kPi / 2, Vec3(0, 0, 1)); }
 
-void Apple(Parts& p, const Spec& s) {
+void Apple(Parts& p, const Recipe& s) {
     const std::vector<Vec2> profile{{0, 0.06f},     {0.2f, 0},      {0.38f, 0.08f}, {0.5f, 0.35f}, {0.47f, 0.68f},
                                     {0.33f, 0.93f}, {0.14f, 0.95f}, {0.05f, 0.86f}, {0, 0.84f}};
     p.Solid(Shade(Lathe(profile, 12),
@@ -38,7 +38,7 @@ void Apple(Parts& p, const Spec& s) {
     p.Solid(Sphere({0.3f, 0.03f, 0.13f}, 6, 3), Move({0.16f, 0.97f, 0}) * Turn({0, 30, 20}), s.trim);
 }
 
-void Banana(Parts& p, const Spec& s) {
+void Banana(Parts& p, const Recipe& s) {
     const std::vector<Vec2> profile{{0, 0},         {0.03f, 0.02f},  {0.075f, 0.14f}, {0.085f, 0.5f},
                                     {0.07f, 0.85f}, {0.035f, 0.97f}, {0.03f, 1.05f},  {0, 1.06f}};
     for (int i = -1; i <= 1; ++i) {
@@ -52,7 +52,7 @@ void Banana(Parts& p, const Spec& s) {
     }
 }
 
-void Lemon(Parts& p, const Spec& s) {
+void Lemon(Parts& p, const Recipe& s) {
     const std::vector<Vec2> profile{{0, 0},        {0.07f, 0.02f}, {0.1f, 0.06f}, {0.33f, 0.2f},  {0.5f, 0.45f},
                                     {0.5f, 0.55f}, {0.33f, 0.8f},  {0.1f, 0.94f}, {0.07f, 0.98f}, {0, 1}};
     p.Solid(Shade(Lathe(profile, 10),
@@ -60,7 +60,7 @@ void Lemon(Parts& p, const Spec& s) {
             Lying({0.5f, 0, 0}), Color());
 }
 
-void Tomatoes(Parts& p, const Spec& s) {
+void Tomatoes(Parts& p, const Recipe& s) {
     const Vec3 at[3] = {{-0.55f, 0, 0.3f}, {0.55f, 0, 0.3f}, {0, 0, -0.45f}};
     for (Vec3 c : at) {
         p.Solid(
@@ -72,7 +72,7 @@ void Tomatoes(Parts& p, const Spec& s) {
     p.Solid(RoundedBox({1.3f, 0.06f, 0.06f}, 0), Move({0, 0.95f, 0.05f}) * Turn({0, 20, 0}), s.trim);
 }
 
-void Carrot(Parts& p, const Spec& s) {
+void Carrot(Parts& p, const Recipe& s) {
     const std::vector<Vec2> profile{{0, 0}, {0.03f, 0.1f}, {0.07f, 0.5f}, {0.1f, 0.9f}, {0.085f, 0.98f}, {0, 1}};
     p.Solid(Shade(Lathe(profile, 8), [&](Vec3 q) { return Lerp(Scale(s.body, 0.85f), s.body, q.y); }),
             Lying({0.5f, 0.1f, 0}), Color());
@@ -82,13 +82,13 @@ void Carrot(Parts& p, const Spec& s) {
                 Lerp(s.trim, Color::Hex(0x2f6f25), 0.3f * float(i + 1)));
 }
 
-void Kiwi(Parts& p, const Spec& s, const Cells& cells) {
+void Kiwi(Parts& p, const Recipe& s, const Cells& cells) {
     const std::vector<Vec2> profile{{0, 0}, {0.25f, 0.02f}, {0.45f, 0.2f}, {0.5f, 0.5f}, {0.47f, 0.8f}, {0.42f, 0.92f}};
     p.Solid(Lathe(profile, 10), engine::Mat4(1), s.body);
     p.Disc(0.43f, 0.92f, 10, cells.slice);
 }
 
-void Avocado(Parts& p, const Spec& s) {
+void Avocado(Parts& p, const Recipe& s) {
     const std::vector<Vec2> profile{{0, 0},        {0.3f, 0.03f},  {0.48f, 0.2f},  {0.5f, 0.38f}, {0.4f, 0.62f},
                                     {0.27f, 0.8f}, {0.17f, 0.93f}, {0.05f, 0.99f}, {0, 1}};
     p.Solid(Shade(Lathe(profile, 10), [&](Vec3 q) { return Lerp(Scale(s.body, 0.7f), Scale(s.body, 1.2f), q.y); }),
@@ -103,7 +103,7 @@ void Watermelon(Parts& p, const Cells& cells) {
 
 }  // namespace
 
-void BuildProduce(Parts& p, const Spec& s, const Cells& cells) {
+void BuildProduce(Parts& p, const Recipe& s, const Cells& cells) {
     switch (s.form) {
         case Form::Apple:
             return Apple(p, s);
@@ -126,10 +126,10 @@ void BuildProduce(Parts& p, const Spec& s, const Cells& cells) {
     }
 }
 
-MeshData BuildNear(const Spec& spec, const Cells& cells) {
+MeshData BuildNear(const Recipe& recipe, const Cells& cells) {
     Parts parts(cells);
-    BuildProduce(parts, spec, cells);
-    return FitTo(parts.Take(), spec.size);
+    BuildProduce(parts, recipe, cells);
+    return FitTo(parts.Take(), recipe.size);
 }
 
 }  // namespace content::models::detail

@@ -22,15 +22,15 @@ Color InkOn(Color ground) {
 }
 
 // Produce: no label, a picture for its tray.
-Spec Fresh(T type, F form, Vec3 size, unsigned body, unsigned trim, std::string name, const char* emoji) {
+Recipe Fresh(T type, F form, Vec3 size, unsigned body, unsigned trim, std::string name, const char* emoji) {
     PackArtStyle art;
     art.emoji = emoji;  // printed on its tray
     return {type, form, size, Color::Hex(body), Color::Hex(trim), std::move(art), std::move(name)};
 }
 
 // A pack: `ground` is the label and usually the body too, `band` the brand strip.
-Spec Pack(T type, F form, Vec3 size, unsigned body, unsigned trim, unsigned ground, unsigned band, const char* emoji,
-          const char* brand, const char* word, std::string name, int eggs = 0) {
+Recipe Pack(T type, F form, Vec3 size, unsigned body, unsigned trim, unsigned ground, unsigned band, const char* emoji,
+            const char* brand, const char* word, std::string name, int eggs = 0) {
     PackArtStyle art;
     art.ground = Color::Hex(ground);
     art.band = Color::Hex(band);
@@ -43,7 +43,7 @@ Spec Pack(T type, F form, Vec3 size, unsigned body, unsigned trim, unsigned grou
 }
 
 // clang-format off
-const std::array kSpecs{
+const std::array kRecipes{
     Fresh(T::Apple, F::Apple, {0.08f, 0.082f, 0.08f}, 0xd8342c, 0x5f9c3a, "Red Apples", "🍎"),
     Fresh(T::Banana, F::Banana, {0.21f, 0.075f, 0.12f}, 0xf5d142, 0x6b4a22, "Bananas", "🍌"),
     Fresh(T::Lemon, F::Lemon, {0.09f, 0.064f, 0.064f}, 0xf7dc3b, 0x8bb640, "Lemons", "🍋"),
@@ -102,10 +102,10 @@ const std::array kSpecs{
 
 }  // namespace
 
-std::span<const Spec> Specs() { return kSpecs; }
+std::span<const Recipe> Recipes() { return kRecipes; }
 
-const Spec& SpecOf(ProductType type) {
-    for (const Spec& s : kSpecs)
+const Recipe& RecipeOf(ProductType type) {
+    for (const Recipe& s : kRecipes)
         if (s.type == type) return s;
     throw std::invalid_argument("no look for product type " + std::to_string(int(type)));
 }
