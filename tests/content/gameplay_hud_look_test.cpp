@@ -22,20 +22,7 @@ using Game::UI::Hud::GamePlayHudView;
 struct GameplayHudLook : play::GameFixture {
     // A new game in a window of `size`, played on until the shop shows.
     void StartAt(engine::IVec2 size) {
-        game.reset();
-        window.reset();
-        engine::WindowOptions w;
-        w.offscreen = true;
-        w.size = size;
-        window = std::make_unique<engine::Window>(w);
-        content::GameOptions options;
-        options.dataDir = dir;
-        options.size = size;
-        auto c = std::make_unique<engine::SimulatedClock>(0);
-        clock = c.get();
-        options.clock = std::move(c);
-        game = std::make_unique<content::Game>(std::move(options));
-        game->GetScreen().drawThisFrame = false;
+        StartGame(size);
         ReachTheShop();
         Frames(10);
     }

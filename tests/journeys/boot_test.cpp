@@ -49,7 +49,7 @@ TEST_F(StartWithBadSettings, DecliningStillPlaysJournalsNothingAndUnreadableSett
     std::ifstream in(DataDir() / "settings.json");
     const std::string settings{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(settings.find(R"(\"GraphicTypesCurrent\":1)"), std::string::npos) << settings;
-    Play("walk-to \"ShopLamp5\"");
+    Play("walk-to 6.5 0 2.5\nwalk-to \"ShopLamp5\"");
     QuitGame();
     EXPECT_EQ(Journal(), "");
 }

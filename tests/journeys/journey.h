@@ -12,6 +12,7 @@
 #include "content/game.h"
 #include "driver.h"
 #include "engine/core/clock.h"
+#include "engine/core/screen.h"
 #include "engine/loop/engine.h"
 #include "engine/platform/window.h"
 #include "engine/scene/node.h"
@@ -48,6 +49,7 @@ protected:
         _clock = clock.get();
         options.clock = std::move(clock);
         _game = std::make_unique<content::Game>(std::move(options));
+        _game->GetScreen().drawThisFrame = false;  // as the driver runs it: pictures only when a shot asks
         _driver = std::make_unique<drive::Driver>(*_game, *_clock, _out);
     }
     // Ends the game as closing the window does.

@@ -15,12 +15,12 @@ bool InsideOpenRoom(engine::Vec3 p) {
 
 TEST_F(Journey, WalksFromTheStreetIntoTheShop) {
     EXPECT_LT(Position().z, 0) << "starts in the street";
-    Play("walk-to \"ShopLamp5\"");
+    Play("walk-to 6.5 0 2.5\nwalk-to \"ShopLamp5\"");
     EXPECT_TRUE(InsideOpenRoom(Position())) << Position().x << ", " << Position().z;
 }
 
 TEST_F(Journey, WallsStopThePlayer) {
-    Play("walk-to \"ShopLamp4\"");
+    Play("walk-to 6.5 0 2.5\nwalk-to \"ShopLamp4\"");
     ASSERT_TRUE(InsideOpenRoom(Position()));
     // Face the back wall and push on for longer than it takes to cross the room.
     Play("look-at \"BackWall_0\"\ndown 3 207 180\nmove 3 207 280\nwait 6\nup 3");

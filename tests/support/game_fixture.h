@@ -39,11 +39,13 @@ protected:
     std::unique_ptr<content::Game> game;
     engine::SimulatedClock* clock = nullptr;
 
-    // Starts the game at time 0 in a 1280x720 window.
-    void StartGame() {
+    // Starts the game at time 0 in a window of `size` (a game already running ends first).
+    void StartGame(engine::IVec2 size = {1280, 720}) {
+        game.reset();
+        window.reset();
         engine::WindowOptions w;
         w.offscreen = true;
-        w.size = {1280, 720};
+        w.size = size;
         window = std::make_unique<engine::Window>(w);
         content::GameOptions options;
         options.dataDir = dir;

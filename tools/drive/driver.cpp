@@ -90,6 +90,11 @@ void Driver::Quit() {
 
 engine::Node* Driver::FindNode(const std::string& name) const { return _game.GetEngine().GetWorld().FindNode(name); }
 
+engine::Node& Driver::Marker() {
+    if (engine::Node* marker = FindNode(kMarkerName)) return *marker;
+    return _game.GetEngine().GetWorld().PersistentScene().CreateNode(kMarkerName);
+}
+
 bool Driver::Run(const std::string& line, std::string& error) {
     std::vector<std::string> w;
     if (!SplitWords(line, w, error)) return false;
@@ -135,8 +140,15 @@ bool Driver::Run(const std::string& line, std::string& error) {
         input.Text(w[1]);
         return Frames(1, error);
     }
-    if (c == "walk-to") return w.size() == 2 ? WalkTo(w[1], error) : (error = "walk-to \"node\"", false);
-    if (c == "look-at") return w.size() == 2 ? LookAt(w[1], error) : (error = "look-at \"node\"", false);
+    if ((c == "walk-to" || c == "look-at") && w.size() == 4) {
+        // A point in the world: a marker node stands there for the walk or the look.
+        engine::Node& marker = Marker();
+        marker.SetPosition(Vec3(std::strtof(w[1].c_str(), nullptr), std::strtof(w[2].c_str(), nullptr),
+                                std::strtof(w[3].c_str(), nullptr)));
+        return c == "walk-to" ? WalkTo(marker.Name(), error) : LookAt(marker.Name(), error);
+    }
+    if (c == "walk-to") return w.size() == 2 ? WalkTo(w[1], error) : (error = "walk-to \"node\" | X Y Z", false);
+    if (c == "look-at") return w.size() == 2 ? LookAt(w[1], error) : (error = "look-at \"node\" | X Y Z", false);
     if (c == "texts") {
         Texts();
         return true;

@@ -42,6 +42,9 @@ private:
     bool Shot(const std::string& path, std::string& error);
     void Texts();
     engine::Node* FindNode(const std::string& name) const;
+    // The node that walk-to and look-at with a point go to.
+    engine::Node& Marker();
+    static constexpr const char* kMarkerName = "DriverMarker";
     // Turns the view by about `yaw` and `pitch` degrees with one drag on free screen space.
     bool Turn(float yaw, float pitch, std::string& error);
 

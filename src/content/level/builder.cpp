@@ -30,12 +30,18 @@ engine::Node& Builder::Solid(const std::string& name, Vec3 center, Vec3 size, in
     return node;
 }
 
-engine::Node& Builder::Floor(const std::string& name, Vec3 center, Vec3 size) {
+engine::Node& Builder::Floor(const std::string& name, Vec3 center, Vec3 size, int layer) {
+    engine::Node& node = Surface(name, center, size, layer, "Floor");
+    node.AddComponent<engine::NavSurface>().SetBox(Vec3(0), size);
+    return node;
+}
+
+engine::Node& Builder::Surface(const std::string& name, Vec3 center, Vec3 size, int layer, const std::string& tag) {
     engine::Node& node = _root.AddChild(name);
     node.SetLocalPosition(center);
-    node.SetTag("Floor");
+    node.SetLayer(layer);
+    node.SetTag(tag);
     node.AddComponent<engine::BoxCollider>().SetSize(size);
-    node.AddComponent<engine::NavSurface>().SetBox(Vec3(0), size);
     return node;
 }
 

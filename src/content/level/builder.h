@@ -26,8 +26,11 @@ public:
     // A solid box (collider, navigation obstacle), invisible on its own. Layer 8 marks walls.
     engine::Node& Solid(const std::string& name, engine::Vec3 center, engine::Vec3 size, int layer = 0,
                         const std::string& tag = "Untagged");
-    // A walkable floor: a thin solid slab whose top is at `center.y + size.y / 2`.
-    engine::Node& Floor(const std::string& name, engine::Vec3 center, engine::Vec3 size);
+    // A walkable floor, tagged "Floor": a thin solid slab whose top is at `center.y + size.y / 2`.
+    engine::Node& Floor(const std::string& name, engine::Vec3 center, engine::Vec3 size, int layer = 0);
+    // A solid box that is neither seen nor an obstacle to walkers: a ceiling, out of everybody's reach.
+    engine::Node& Surface(const std::string& name, engine::Vec3 center, engine::Vec3 size, int layer,
+                          const std::string& tag);
     // A box that is seen and solid.
     void Block(const std::string& name, const std::shared_ptr<engine::Material>& material, engine::Vec3 center,
                engine::Vec3 size, float bevel = 0.02f, float uvTile = 0, int layer = 0,

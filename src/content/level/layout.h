@@ -22,4 +22,17 @@ constexpr float kStreetLeft = -14, kStreetRight = 38;
 
 constexpr engine::Vec3 kPlayerStart{4.25f, 0, -5.2f};
 
+// Inside the first room (x kWall..kFirstRoomEnd, z kWall..kShopDepth - kWall). Coming in through the door the
+// player walks straight ahead; the front left holds the desk with the laptop, and the front right stays free for
+// the checkout desk and its line. Deliveries drop onto the pavement left of the door, from above (a pile of boxes
+// grows upwards there, which a ceiling would stop), and the bin stands out front right of it.
+constexpr float kDoorPathDepth = 3.0f;                // kept clear in front of the door, and 0.3 m to either side of it
+constexpr engine::Vec3 kLaptopDesk{1.45f, 0, 0.62f};  // against the front wall under the left window
+constexpr engine::Vec3 kTrashCan{6.4f, 0, -0.5f};
+constexpr engine::Vec3 kProductBoxDropPoint{1.8f, 2.5f, -1.8f};
+// On the strip of wall between the doorframe and the right window, at hand height.
+constexpr engine::Vec3 kLightSwitch{5.3f, 1.25f, kWall};
+// Hung from the middle of the lintel, so it reads through the doorway from the street and from the room.
+constexpr engine::Vec3 kDoorSign{(kDoorFrom + kDoorTo) / 2, kDoorHeight - 0.02f, kWall / 2};
+
 }  // namespace content::level::layout

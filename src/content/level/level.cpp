@@ -1,10 +1,14 @@
 #include "content/level/level.h"
 
 #include "characters/player/first_person_controller.h"
+#include "characters/player/player_view.h"
 #include "content/level/level_view.h"
 #include "content/level/materials.h"
 #include "content/level/player.h"
+#include "content/level/pool_view.h"
+#include "content/level/preview_box_panel.h"
 #include "content/level/shop_building.h"
+#include "content/level/shop_fixtures.h"
 #include "content/level/street.h"
 #include "content/ui/gameplay_hud.h"
 #include "content/ui/theme.h"
@@ -35,13 +39,17 @@ void BuildLevel(engine::Scene& scene) {
     }
 
     BuildStreet(root, materials);
-    BuildShop(root, materials);
+    engine::Node& shop = BuildShop(root, materials);
+    const ShopFixtures fixtures = BuildShopFixtures(shop);
     engine::Node& body = BuildPlayer(root);
 
     ui::Theme theme(world.System<engine::UiSystem>());
-    ui::BuildGameplayHud(theme, root, *body.GetComponent<Game::Level::Player::FirstPersonController>());
-    BuildLevelView(root);
-    root.AddComponent<Game::Level::Modules::OpenCloseSignView>();
+    engine::Node& hud =
+        ui::BuildGameplayHud(theme, root, *body.GetComponent<Game::Level::Player::FirstPersonController>());
+    Game::Level::Entity::PreviewBoxView& preview = BuildPreviewBoxPanel(theme, root);
+    BuildLevelView(root, {hud, *body.GetComponent<Game::Level::Player::PlayerView>(), fixtures, preview});
+    BuildPoolView(root);
+    WireSign(root.AddComponent<Game::Level::Modules::OpenCloseSignView>(), fixtures);
     root.AddComponent<Game::Quest::QuestTracking>();  // the quest counters live with the level
 }
 

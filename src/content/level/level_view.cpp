@@ -4,9 +4,13 @@
 #include <utility>
 
 #include "characters/player/first_person_controller.h"
+#include "characters/player/player_view.h"
+#include "content/level/shop_fixtures.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/node.h"
+#include "world/box/preview_box_view.h"
+#include "world/entity/item_view.h"
 #include "world/level/level_view.h"
 
 namespace content::level {
@@ -21,11 +25,15 @@ T* FindOn(const engine::Node& root, const std::string& name) {
 
 }  // namespace
 
-Game::Level::LevelView& BuildLevelView(engine::Node& root) {
+Game::Level::LevelView& BuildLevelView(engine::Node& root, const LevelParts& parts) {
     Game::Level::LevelView::References refs;
-    refs.mainCamera = FindOn<engine::Camera>(root, "MainCamera");
-    refs.firstPersonController = FindOn<Game::Level::Player::FirstPersonController>(root, "Player");
-    refs.uiVirtualJoystick = root.FindDescendant("UiVirtualJoystick");
+    refs.inputView = &parts.inputLayer;
+    refs.playerView = &parts.player;
+    refs.mainCamera = FindOn<engine::Camera>(parts.player.GetNode(), "MainCamera");
+    refs.firstPersonController = parts.player.GetFirstPersonController();
+    refs.uiVirtualJoystick = parts.inputLayer.FindDescendant("UiVirtualJoystick");
+    refs.yShelfOffset = kShelfHoldHeight;
+    refs.signOpenCloseView = &parts.fixtures.sign;
     refs.light = FindOn<engine::Light>(root, "Sun");
     // The shop's ceiling lamps, numbered from 0.
     for (int i = 0;; ++i) {
@@ -33,6 +41,10 @@ Game::Level::LevelView& BuildLevelView(engine::Node& root) {
         if (!lamp) break;
         refs.storeLights.emplace_back(lamp);
     }
+    refs.lightSwitchView = &parts.fixtures.lightSwitch;
+    refs.trashCanItemView = &parts.fixtures.trashCan;
+    refs.laptopItemView = &parts.fixtures.laptop;
+    refs.previewBoxView = &parts.previewBox;
     return root.AddComponent<Game::Level::LevelView>(std::move(refs));
 }
 

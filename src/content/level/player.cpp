@@ -2,8 +2,10 @@
 
 #include "characters/player/first_person_controller.h"
 #include "characters/player/first_person_inputs.h"
+#include "characters/player/player_view.h"
 #include "content/level/layout.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 
@@ -11,6 +13,28 @@ namespace content::level {
 
 using Game::Level::Player::FirstPersonController;
 using Game::Level::Player::FirstPersonInputs;
+using Game::Level::Player::PlayerDetectCollideHelper;
+using Game::Level::Player::PlayerView;
+
+namespace {
+constexpr float kRadius = 0.3f, kHeight = 1.7f, kEyeHeight = 1.6f;
+// Where a carried box's bottom rides, from the eye: low enough that the crosshair passes over a box of products
+// and over the racks it is emptied into, near enough that its top and front stay in the lower part of the view.
+constexpr engine::Vec3 kCarry{0, -0.6f, 0.9f};
+
+// A trigger a little wider than the capsule plus the controller's skin, so it overlaps a wall the body is
+// pressed against, and short of the floor.
+PlayerDetectCollideHelper& WallDetector(engine::Node& body, const engine::CharacterController& controller) {
+    engine::Node& node = body.AddChild("WallDetector");
+    node.SetLayer(kPlayerLayer);
+    auto& trigger = node.AddComponent<engine::CapsuleCollider>();
+    trigger.SetRadius(kRadius + controller.SkinWidth() + 0.04f);
+    trigger.SetHeight(kHeight + 0.1f);
+    trigger.SetCenter({0, kHeight / 2 + 0.1f, 0});
+    trigger.SetTrigger(true);
+    return node.AddComponent<PlayerDetectCollideHelper>();
+}
+}  // namespace
 
 engine::Node& BuildPlayer(engine::Node& root) {
     engine::Node& body = root.AddChild("Player");
@@ -18,14 +42,14 @@ engine::Node& BuildPlayer(engine::Node& root) {
     body.SetTag("Player");
     body.SetLocalPosition(layout::kPlayerStart);
     auto& controller = body.AddComponent<engine::CharacterController>();
-    controller.SetRadius(0.3f);
-    controller.SetHeight(1.7f);
-    controller.SetCenter({0, 0.85f, 0});
+    controller.SetRadius(kRadius);
+    controller.SetHeight(kHeight);
+    controller.SetCenter({0, kHeight / 2, 0});
     controller.SetStepOffset(0.25f);
     body.AddComponent<FirstPersonInputs>();
 
     engine::Node& pivot = body.AddChild("PlayerCameraRoot");
-    pivot.SetLocalPosition({0, 1.6f, 0});
+    pivot.SetLocalPosition({0, kEyeHeight, 0});
     engine::Node& eye = pivot.AddChild("MainCamera");
     eye.SetTag("MainCamera");
     auto& camera = eye.AddComponent<engine::Camera>();
@@ -41,6 +65,16 @@ engine::Node& BuildPlayer(engine::Node& root) {
     look.TopClamp = 80;
     look.BottomClamp = -80;
     look.GroundLayers = ~(1u << kPlayerLayer);
+
+    engine::Node& holder = pivot.AddChild("InventoryHolder");
+    holder.SetLocalPosition(kCarry);
+    engine::Node& aim = eye.AddChild("AimPoint");
+    aim.SetLocalPosition({0, 0, 2});
+    auto& view = body.AddComponent<PlayerView>();
+    view._firstPersonController = &look;
+    view._playerDetectCollideHelper = &WallDetector(body, controller);
+    view._inventoryHolder = &holder;
+    view._aimTransform = &aim;
     return body;
 }
 

@@ -1,5 +1,8 @@
-// The player: a body that walks (character controller), a pivot that pitches, and the main camera on it.
+// The player: a body that walks (character controller) with its player view and a wall-detecting trigger, a
+// pivot that pitches with the main camera and the carry point on it, and an aim point ahead of the eye.
 #pragma once
+
+#include "world/level/layers.h"
 
 namespace engine {
 class Node;
@@ -7,7 +10,7 @@ class Node;
 
 namespace content::level {
 
-constexpr int kPlayerLayer = 3;
+constexpr int kPlayerLayer = Game::Level::Layers::kPlayer;
 
 // Returns the body.
 engine::Node& BuildPlayer(engine::Node& root);

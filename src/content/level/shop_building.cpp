@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "world/level/layers.h"
 
 namespace content::level {
 
@@ -26,7 +27,7 @@ namespace {
 constexpr Opening kFrontOpenings[] = {
     {0.7f, 3.1f, 0.7f, 2.55f},                // left shop window
     {kDoorFrom, kDoorTo, 0.0f, kDoorHeight},  // the doorway
-    {5.4f, 9.4f, 0.7f, 2.55f},                // right shop window
+    {5.6f, 9.4f, 0.7f, 2.55f},                // right shop window
     {11.0f, 16.0f, 0.7f, 2.55f},              // first section's window, shuttered
     {18.0f, 23.0f, 0.7f, 2.55f},              // second section's window, shuttered
 };
@@ -37,19 +38,20 @@ void ShopWindow(Builder& b, const LevelMaterials& m, const Opening& o, bool shut
     float w = o.to - o.from, h = o.top - o.bottom;
     Vec3 centre((o.from + o.to) / 2, (o.bottom + o.top) / 2, z);
     if (shuttered) {
-        b.Block("Shutter", m.closedShutter, centre, {w, h, 0.08f}, 0.0f, 1.2f, 8, "Wall");
+        b.Block("Shutter", m.closedShutter, centre, {w, h, 0.08f}, 0.0f, 1.2f, Game::Level::Layers::kWall, "Wall");
     } else {
         b.Add(m.glass, RoundedBox({w, h, 0.02f}, 0), Place(centre));
-        b.Solid("WindowPane", centre, {w, h, 0.1f}, 8, "Wall");
+        b.Solid("WindowPane", centre, {w, h, 0.1f}, Game::Level::Layers::kWall, "Wall");
         // Mullion and transom, so the window reads as a shop window.
         b.Add(m.frame, RoundedBox({0.07f, h, 0.1f}, 0.02f, 2), Place(centre));
         b.Add(m.frame, RoundedBox({w, 0.07f, 0.1f}, 0.02f, 2), Place({centre.x, o.top - 0.45f, z}));
     }
-    const float t = 0.09f;  // frame
-    b.Add(m.frame, RoundedBox({w + 2 * t, t, 0.18f}, 0.03f, 2), Place({centre.x, o.bottom - t / 2, z}));
-    b.Add(m.frame, RoundedBox({w + 2 * t, t, 0.18f}, 0.03f, 2), Place({centre.x, o.top + t / 2, z}));
-    b.Add(m.frame, RoundedBox({t, h, 0.18f}, 0.03f, 2), Place({o.from - t / 2, centre.y, z}));
-    b.Add(m.frame, RoundedBox({t, h, 0.18f}, 0.03f, 2), Place({o.to + t / 2, centre.y, z}));
+    // The frame reaches a little into the opening: a face flush with the wall's would flicker against it.
+    const float t = 0.09f, in = 0.02f;
+    b.Add(m.frame, RoundedBox({w + 2 * t, t, 0.18f}, 0.03f, 2), Place({centre.x, o.bottom - t / 2 + in, z}));
+    b.Add(m.frame, RoundedBox({w + 2 * t, t, 0.18f}, 0.03f, 2), Place({centre.x, o.top + t / 2 - in, z}));
+    b.Add(m.frame, RoundedBox({t, h, 0.18f}, 0.03f, 2), Place({o.from - t / 2 + in, centre.y, z}));
+    b.Add(m.frame, RoundedBox({t, h, 0.18f}, 0.03f, 2), Place({o.to + t / 2 - in, centre.y, z}));
     // A sill outside.
     b.Add(m.white, RoundedBox({w + 0.3f, 0.06f, 0.22f}, 0.02f, 2), Place({centre.x, o.bottom - 0.12f, -0.08f}));
 }
@@ -90,10 +92,12 @@ void Walls(Builder& b, const LevelMaterials& m) {
 void FloorAndCeiling(Builder& b, const LevelMaterials& m) {
     b.Add(m.shopFloor, RoundedBox({kShopWidth, 0.1f, kShopDepth}, 0, 1, {2.4f}),
           Place({kShopWidth / 2, -0.05f, kShopDepth / 2}));
-    b.Floor("ShopFloor", {kShopWidth / 2, -0.05f, kShopDepth / 2}, {kShopWidth, 0.1f, kShopDepth});
+    b.Floor("ShopFloor", {kShopWidth / 2, -0.05f, kShopDepth / 2}, {kShopWidth, 0.1f, kShopDepth},
+            Game::Level::Layers::kFloor);
     b.Add(m.ceiling, RoundedBox({kShopWidth, 0.12f, kShopDepth}, 0, 1, {2.4f}),
           Place({kShopWidth / 2, kWallHeight + 0.06f, kShopDepth / 2}));
-    b.Solid("Ceiling", {kShopWidth / 2, kWallHeight + 0.06f, kShopDepth / 2}, {kShopWidth, 0.12f, kShopDepth});
+    b.Surface("Ceiling", {kShopWidth / 2, kWallHeight + 0.06f, kShopDepth / 2}, {kShopWidth, 0.12f, kShopDepth},
+              Game::Level::Layers::kCeiling, "Ceiling");
     b.Add(m.roof, RoundedBox({kShopWidth + 0.4f, 0.3f, kShopDepth + 0.3f}, 0.05f, 2),
           Place({kShopWidth / 2, kWallHeight + 0.3f, kShopDepth / 2 + 0.1f}));
 }
@@ -114,13 +118,14 @@ void Facade(Builder& b, const LevelMaterials& m) {
         b.Add(m.awning, RoundedBox({0.47f, 0.16f, 0.03f}, 0.02f, 2), Place({x + 0.23f, 2.3f, -1.24f}));
     // Closed sections: plain boards over their windows.
     b.Add(m.plasterShade, RoundedBox({13.6f, 0.5f, 0.1f}, 0.04f, 2), Place({17.0f, 2.95f, -0.05f}));
-    // Door frame.
-    const float t = 0.12f;
+    // Door frame, standing a centimetre into the doorway for the same reason as the windows'.
+    const float t = 0.12f, in = 0.01f;
     b.Add(m.frame, RoundedBox({t, kDoorHeight, 0.3f}, 0.03f, 2),
-          Place({kDoorFrom - t / 2, kDoorHeight / 2, kWall / 2}));
-    b.Add(m.frame, RoundedBox({t, kDoorHeight, 0.3f}, 0.03f, 2), Place({kDoorTo + t / 2, kDoorHeight / 2, kWall / 2}));
+          Place({kDoorFrom - t / 2 + in, kDoorHeight / 2, kWall / 2}));
+    b.Add(m.frame, RoundedBox({t, kDoorHeight, 0.3f}, 0.03f, 2),
+          Place({kDoorTo + t / 2 - in, kDoorHeight / 2, kWall / 2}));
     b.Add(m.frame, RoundedBox({kDoorTo - kDoorFrom + 2 * t, t, 0.3f}, 0.03f, 2),
-          Place({(kDoorFrom + kDoorTo) / 2, kDoorHeight + t / 2, kWall / 2}));
+          Place({(kDoorFrom + kDoorTo) / 2, kDoorHeight + t / 2 - in, kWall / 2}));
     b.Add(m.kerb, RoundedBox({kDoorTo - kDoorFrom + 0.4f, 0.04f, 0.5f}, 0.01f, 1),
           Place({(kDoorFrom + kDoorTo) / 2, 0.0f, -0.1f}));
 }
@@ -159,7 +164,7 @@ void Lamps(Builder& b, engine::Node& root, const LevelMaterials& m) {
 
 }  // namespace
 
-void BuildShop(engine::Node& root, const LevelMaterials& materials) {
+engine::Node& BuildShop(engine::Node& root, const LevelMaterials& materials) {
     engine::Node& shop = root.AddChild("Shop");
     Builder b(shop);
     Walls(b, materials);
@@ -168,6 +173,7 @@ void BuildShop(engine::Node& root, const LevelMaterials& materials) {
     Lamps(b, shop, materials);
     b.Finish("ShopBuilding");
     NameBoard(shop);
+    return shop;
 }
 
 }  // namespace content::level

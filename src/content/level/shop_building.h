@@ -10,6 +10,7 @@ namespace content::level {
 
 struct LevelMaterials;
 
-void BuildShop(engine::Node& root, const LevelMaterials& materials);
+// Returns the shop's node.
+engine::Node& BuildShop(engine::Node& root, const LevelMaterials& materials);
 
 }  // namespace content::level

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "content/level/builder.h"
+#include "world/level/layers.h"
 
 namespace content::level {
 
@@ -22,7 +23,7 @@ struct WallPlan {
     std::span<const Opening> openings;
     std::shared_ptr<engine::Material> material;
     float uvTile = 2;
-    int layer = 8;  // "Wall"
+    int layer = Game::Level::Layers::kWall;
 };
 
 void BuildWall(Builder& builder, const WallPlan& wall);

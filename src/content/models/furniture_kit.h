@@ -24,20 +24,23 @@ struct ModelMaterials {
 // Needs a current GL context the first time (textures).
 const ModelMaterials& GetModelMaterials();
 
-// Bevelled boxes on the shared materials, gathered by a level Builder into one mesh per material.
+// Bevelled boxes on the shared materials, gathered by a level Builder into one mesh per material. The bevels are a
+// centimetre wide: one chamfer step reads as rounded at arm's length and costs a third of the triangles of two, which
+// a store of forty pieces feels.
+constexpr int kBevelSteps = 1;
 struct Parts {
     level::Builder& b;
     const ModelMaterials& m;
     void Paint(engine::Vec3 at, engine::Vec3 size, engine::Color color, float bevel = 0.012f,
                const engine::Mat4& frame = engine::Mat4(1)) {
-        b.Add(m.paint, engine::kit::RoundedBox(size, bevel, 2), frame * engine::kit::Place(at), color);
+        b.Add(m.paint, engine::kit::RoundedBox(size, bevel, kBevelSteps), frame * engine::kit::Place(at), color);
     }
     void Wood(engine::Vec3 at, engine::Vec3 size, engine::Color tint = engine::Color(), float bevel = 0.01f,
               const engine::Mat4& frame = engine::Mat4(1)) {
-        b.Add(m.wood, engine::kit::RoundedBox(size, bevel, 2, {0.5f}), frame * engine::kit::Place(at), tint);
+        b.Add(m.wood, engine::kit::RoundedBox(size, bevel, kBevelSteps, {0.5f}), frame * engine::kit::Place(at), tint);
     }
     void Metal(engine::Vec3 at, engine::Vec3 size, float bevel = 0.008f, const engine::Mat4& frame = engine::Mat4(1)) {
-        b.Add(m.metal, engine::kit::RoundedBox(size, bevel, 2), frame * engine::kit::Place(at));
+        b.Add(m.metal, engine::kit::RoundedBox(size, bevel, kBevelSteps), frame * engine::kit::Place(at));
     }
     // Any mesh on the paint, tinted.
     void Shape(const engine::MeshData& mesh, const engine::Mat4& at, engine::Color color) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -59,6 +60,14 @@ ProductBoxLayout ProductBoxLayoutFor(ProductType type, int count);
 // on its sides (blue-banded when chilled, icy when frozen), flaps up when `open`; for produce an open tray
 // with the picture on its front, always open. The box is empty: pieces are separate products.
 engine::Node& BuildProductBox(engine::Node& parent, ProductType type, int count, bool open);
+
+// The product's carton with its lid as four hinged flaps, for a lid that opens and closes: children "Shell"
+// (bottom, walls and print) and "Flap_Front", "Flap_Back", "Flap_Left", "Flap_Right", each on its top edge with
+// the flap lying inward (closed); turning a flap by CartonFlapOpenTurn about its local hinge axis folds it out.
+// The side flaps sit a card's thickness below the front and back ones. Same size and slots as the closed box.
+engine::Node& BuildProductCarton(engine::Node& parent, ProductType type, int count);
+// The turn that opens a flap of BuildProductCarton ("Flap_Front" ...); the identity for another name.
+engine::Quat CartonFlapOpenTurn(const std::string& flap);
 
 // The product's icon, rendered from its model with the running renderer; the same sprite for the whole run.
 std::shared_ptr<engine::Sprite> ProductIcon(ProductType type);

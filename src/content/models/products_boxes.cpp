@@ -2,6 +2,7 @@
 // Sized from the product and its count, so every piece has a place and the box reads full when it is.
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -70,6 +71,7 @@ struct BoxLooks {
     std::shared_ptr<engine::Material> material;
     std::map<ProductType, Vec4> prints;
     std::map<std::tuple<int, int, bool>, std::shared_ptr<engine::Mesh>> meshes;
+    std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Mesh>> cartonParts;  // shell, then the 4 flaps
     std::shared_ptr<engine::Sprite> emptyIcons[2];
 
     Vec4 Print(ProductType type, Vec2 face) {
@@ -194,6 +196,71 @@ engine::Node& BuildProductBox(engine::Node& parent, ProductType type, int count,
     engine::Node& node = parent.AddChild("ProductBox " + Game::Core::EnumUtils::GetName(type));
     boxes.Material();  // uploads prints painted since the last box
     node.AddComponent<engine::MeshRenderer>(mesh, boxes.material);
+    return node;
+}
+
+namespace {
+
+struct CartonFlap {
+    const char* name;
+    Vec3 hinge, size, offset;  // hinge in the box's space; the slab's size and its middle from the hinge
+};
+
+// The lid's flaps, closed: the side flaps on the wall tops first, front and back (twice as thick, with the tape)
+// over them, meeting in the middle.
+std::array<CartonFlap, 4> CartonFlaps(Vec3 s) {
+    const float lz = s.z * 0.5f, lx = std::min(s.x, s.z) * 0.5f - 0.004f;
+    return {{{"Flap_Front", {0, s.y, -lz}, {s.x, 2 * kWall, lz}, {0, kWall, lz * 0.5f}},
+             {"Flap_Back", {0, s.y, lz}, {s.x, 2 * kWall, lz}, {0, kWall, -lz * 0.5f}},
+             {"Flap_Left", {-s.x * 0.5f, s.y, 0}, {lx, kWall, s.z * 0.94f}, {lx * 0.5f + 0.003f, kWall * 0.5f, 0}},
+             {"Flap_Right", {s.x * 0.5f, s.y, 0}, {lx, kWall, s.z * 0.94f}, {-lx * 0.5f - 0.003f, kWall * 0.5f, 0}}}};
+}
+
+}  // namespace
+
+engine::Quat CartonFlapOpenTurn(const std::string& flap) {
+    const float turn = 160 * kPi / 180;
+    if (flap == "Flap_Front") return glm::angleAxis(-turn, Vec3(1, 0, 0));
+    if (flap == "Flap_Back") return glm::angleAxis(turn, Vec3(1, 0, 0));
+    if (flap == "Flap_Left") return glm::angleAxis(turn, Vec3(0, 0, 1));
+    if (flap == "Flap_Right") return glm::angleAxis(-turn, Vec3(0, 0, 1));
+    return engine::Quat(1, 0, 0, 0);
+}
+
+engine::Node& BuildProductCarton(engine::Node& parent, ProductType type, int count) {
+    ProductBoxLayout layout = ProductBoxLayoutFor(type, count);
+    const Vec3 s = layout.size;
+    const std::string name = Game::Core::EnumUtils::GetName(type);
+    BoxLooks& boxes = Boxes();
+    const auto flaps = CartonFlaps(s);
+    auto& shell = boxes.cartonParts[{int(type), count, 0}];
+    if (!shell) {
+        const Vec4 front = boxes.Print(type, {s.x, s.y * 0.84f});
+        detail::Cells cells{boxes.white, boxes.white, boxes.white, boxes.white, boxes.white};
+        detail::Parts p(cells);
+        OpenShell(p, s);
+        Prints(p, s, s.y * 0.5f, s.y * 0.84f, front, front);
+        shell = engine::Mesh::Create(p.Take(), "Carton " + name);
+        for (std::size_t i = 0; i < flaps.size(); ++i) {
+            detail::Parts f(cells);
+            const CartonFlap& flap = flaps[i];
+            Slab(f, flap.size, flap.offset, kKraft);
+            // Half of the tape strip along the seam, on the inner edge of each major flap.
+            if (i < 2) {
+                const float edge = flap.offset.z + (i == 0 ? 1 : -1) * (flap.size.z * 0.5f - 0.0125f);
+                Slab(f, {s.x + 0.002f, 0.002f, 0.025f}, {0, flap.size.y + 0.001f, edge}, kTape);
+            }
+            boxes.cartonParts[{int(type), count, int(i) + 1}] = engine::Mesh::Create(f.Take(), name + " " + flap.name);
+        }
+    }
+    boxes.Material();
+    engine::Node& node = parent.AddChild("ProductBox " + name);
+    node.AddChild("Shell").AddComponent<engine::MeshRenderer>(shell, boxes.material);
+    for (std::size_t i = 0; i < flaps.size(); ++i) {
+        engine::Node& flap = node.AddChild(flaps[i].name);
+        flap.SetLocalPosition(flaps[i].hinge);
+        flap.AddComponent<engine::MeshRenderer>(boxes.cartonParts[{int(type), count, int(i) + 1}], boxes.material);
+    }
     return node;
 }
 

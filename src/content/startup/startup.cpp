@@ -4,6 +4,8 @@
 #include "content/sound/sound_builder.h"
 #include "content/startup/splash.h"
 #include "content/ui/gameplay_hud.h"
+#include "content/ui/holding_hud.h"
+#include "content/ui/set_price_hud.h"
 #include "content/ui/theme.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -13,6 +15,9 @@
 #include "foundation/startup/splash_screen_hud_view.h"
 #include "hud/base/game_view.h"
 #include "hud/gameplay/game_play_hud_view.h"
+#include "hud/holding/holding_product_box_mediator.h"
+#include "hud/holding/holding_shelf_mediator.h"
+#include "hud/price/set_price_product_mediator.h"
 
 namespace content::startup {
 
@@ -30,8 +35,14 @@ void BuildStartupScene(engine::World& world) {
     auto& gameView = root.AddComponent<Game::UI::Hud::GameView>();
     // Built first, so the splash covers it while both show.
     auto& gameplay = ui::BuildGameplayHudView(theme, world.System<engine::UiSystem>(), screens);
+    const ui::HoldingHudViews holding = ui::BuildHoldingHudViews(theme, world.System<engine::UiSystem>(), screens);
+    // Over the holding HUDs: a modal card.
+    auto& setPrice = ui::BuildSetPriceHudView(theme, world.System<engine::UiSystem>(), screens);
     gameView.Huds.push_back(&BuildSplash(theme, screens));
     gameView.Huds.push_back(&gameplay);
+    gameView.Huds.push_back(holding.box);
+    gameView.Huds.push_back(holding.shelf);
+    gameView.Huds.push_back(&setPrice);
 
     root.AddComponent<Game::States::GameStartBehaviour>();
     loading::BuildLoadingScreen(theme, root);

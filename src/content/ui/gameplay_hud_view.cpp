@@ -49,19 +49,6 @@ HudSprites MakeSprites() {
             engine::MakeRoundedRectSprite(style(14, 0), "hud/dot")};
 }
 
-// A sliced image of `sprite` filling `node`, grown by the sprite's shadow margin; takes no touch.
-engine::Image& Back(engine::Node& node, const engine::RoundedSprite& sprite, Color tint, const char* name = "Back") {
-    engine::Node& back = node.AddChild(name);
-    const engine::Padding grow = sprite.margin;
-    back.AddComponent<engine::RectTransform>().Stretch({-grow.left, -grow.right, -grow.top, -grow.bottom});
-    auto& image = back.AddComponent<engine::Image>();
-    image.SetSprite(sprite.sprite);
-    image.SetType(engine::Image::Type::Sliced);
-    image.SetColor(tint);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 engine::Label& PillText(const Theme& theme, engine::Node& pill, const std::string& name, float size, Color color,
                         engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
     engine::Node& node = theme.Label(pill, name, "", size, color, align);
@@ -76,7 +63,7 @@ engine::Label& PillText(const Theme& theme, engine::Node& pill, const std::strin
 engine::Node& Line(const Theme& theme, const HudSprites& sprites, engine::Node& parent, const std::string& name,
                    Vec2 size, Color ground, Color ink, engine::Label*& text) {
     engine::Node& node = theme.Box(parent, name, size);
-    Back(node, sprites.pill, ground);
+    PlainBack(node, sprites.pill, ground);
     text = &PillText(theme, node, "Text", kBodyText, ink);
     node.SetActive(false);
     return node;
@@ -101,7 +88,7 @@ MoneySet BuildMoneySet(const Theme& theme, const HudSprites& sprites, engine::No
                     Game::UI::ItemIPointBtn*& bank, const std::string& bankName) {
         engine::Node& node = theme.Box(set, pillName, {width, 88});
         Theme::Place(node, {0, 0.5f}, {0, 0.5f}, {x, 0});
-        Back(node, sprites.pill, kPill);
+        PlainBack(node, sprites.pill, kPill);
         text = &PillText(theme, node, "Text", 40, p::kPaper, engine::TextAnchor::MiddleLeft);
         text->SetSprites(inline_);
         engine::Node& button = theme.Button(node, bankName, "+", {kMinTouch, kMinTouch}, Tone::Secondary);
@@ -158,10 +145,10 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     // The crosshair: a white dot on a soft dark one, readable on any wall.
     engine::Node& centre = theme.Box(root, "CenterPoint", {28, 28});
     Theme::Place(centre, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
-    Back(centre, sprites.dot, Color(0, 0, 0, 0.35f), "Shade");
+    PlainBack(centre, sprites.dot, Color(0, 0, 0, 0.35f), "Shade");
     engine::Node& dot = theme.Box(centre, "Dot", {14, 14});
     Theme::Place(dot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
-    Back(dot, sprites.dot, p::kPaper);
+    PlainBack(dot, sprites.dot, p::kPaper);
     view._centerPoint = &centre;
 
     // The action button with its highlight ring and the long-press fill over it.
@@ -169,18 +156,18 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     Theme::Place(pad, {1, 0}, {0.5f, 0.5f}, {-200, 230});
     engine::Node& stroke = theme.Box(pad, "Stroke", {kActionSize + 48, kActionSize + 48});
     Theme::Place(stroke, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
-    Back(stroke, sprites.ring, p::kHoney, "Ring");
+    PlainBack(stroke, sprites.ring, p::kHoney, "Ring");
     stroke.SetActive(false);
     engine::Node& action = theme.Box(pad, "AllInButton", {kActionSize, kActionSize});
     Theme::Place(action, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
-    engine::Image& face = Back(action, sprites.circle, p::kSageDark);
+    engine::Image& face = PlainBack(action, sprites.circle, p::kSageDark);
     face.SetRaycastTarget(true);
     auto& button = action.AddComponent<engine::Button>();
     button.targetGraphic = &face;
     auto& hold = action.AddComponent<Game::UI::Item2IPointBtn>();
     hold.button = &button;
     hold.objTargetScale = &action;
-    engine::Image& fill = Back(action, sprites.flat, Color(1, 1, 1, 0.38f), "HoldingFill");
+    engine::Image& fill = PlainBack(action, sprites.flat, Color(1, 1, 1, 0.38f), "HoldingFill");
     fill.SetType(engine::Image::Type::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Radial360);
     fill.SetFillOrigin(2);
@@ -229,7 +216,7 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     column.childAlignment = engine::TextAnchor::UpperRight;
     auto countdown = [&](const std::string& name, const std::string& who, engine::Label*& time) {
         engine::Node& node = theme.Box(countdowns, name, {300, 76});
-        Back(node, sprites.pill, kPill);
+        PlainBack(node, sprites.pill, kPill);
         PillText(theme, node, "Who", kSmallText + 2, p::kPaper, engine::TextAnchor::MiddleLeft).SetText(who);
         time = &PillText(theme, node, "Time", kSmallText + 2, p::kHoney, engine::TextAnchor::MiddleRight);
         node.SetActive(false);
@@ -245,7 +232,7 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     // The frame-rate label of debug builds, small at the bottom middle.
     engine::Node& fps = theme.Box(root, "FpsGroup", {240, 48});
     Theme::Place(fps, {0.5f, 0}, {0.5f, 0}, {0, 10});
-    Back(fps, sprites.pill, Color(0, 0, 0, 0.3f));
+    PlainBack(fps, sprites.pill, Color(0, 0, 0, 0.3f));
     view._FpsText = &PillText(theme, fps, "FpsText", kSmallText - 2, p::kPaper);
     view._FpsText->SetText("FPS: --");
     fps.SetActive(false);

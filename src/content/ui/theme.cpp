@@ -106,6 +106,18 @@ engine::Node& Theme::Back(engine::Node& node, const engine::RoundedSprite& sprit
     return back;
 }
 
+engine::Image& PlainBack(engine::Node& node, const engine::RoundedSprite& sprite, Color tint, const char* name) {
+    engine::Node& back = node.AddChild(name);
+    const engine::Padding grow = sprite.margin;
+    back.AddComponent<engine::RectTransform>().Stretch({-grow.left, -grow.right, -grow.top, -grow.bottom});
+    auto& image = back.AddComponent<engine::Image>();
+    image.SetSprite(sprite.sprite);
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetColor(tint);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 engine::Node& Theme::FullScreen(engine::Node& parent, const std::string& name) {
     engine::Node& node = parent.AddChild(name);
     node.AddComponent<engine::RectTransform>().Stretch();

@@ -66,4 +66,9 @@ private:
     engine::RoundedSprite _panel, _button, _tab, _row, _badge, _track, _circle, _ring, _key;
 };
 
+// A sliced image of `sprite` filling `node`, grown by the sprite's shadow margin, that takes no touch: the face of
+// a widget whose touch belongs to another graphic.
+engine::Image& PlainBack(engine::Node& node, const engine::RoundedSprite& sprite, engine::Color tint,
+                         const char* name = "Back");
+
 }  // namespace content::ui

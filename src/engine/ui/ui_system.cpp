@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui_renderer.h"
@@ -163,7 +164,13 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vec2 screenPoint) {
     return _impl->Raycast(screenPoint);
 }
 
-bool UiSystem::IsPointerOverUI(Vec2 screenPoint) { return !RaycastAll(screenPoint).empty(); }
+bool UiSystem::IsPointerOverUI(Vec2 screenPoint) {
+    for (const RaycastResult& hit : RaycastAll(screenPoint)) {
+        Canvas* root = hit.canvas ? hit.canvas->RootCanvas() : nullptr;
+        if (!root || root->GetRenderMode() != Canvas::RenderMode::WorldSpace) return true;
+    }
+    return false;
+}
 
 bool UiSystem::IsFingerOnUI(std::int32_t fingerId) const {
     auto it = _impl->pointers.find(fingerId);

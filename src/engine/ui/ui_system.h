@@ -67,6 +67,8 @@ public:
     // ---- hit testing (screen pixels, bottom-left origin)
     // Every raycast target under the point, topmost first: canvases by sorting order, then hierarchy order.
     std::vector<RaycastResult> RaycastAll(Vec2 screenPoint);
+    // Over a widget of a screen canvas: a label or panel of a world-space canvas is part of the scene, and a tap
+    // on it is a tap on the world.
     bool IsPointerOverUI(Vec2 screenPoint);
     // Whether this finger went down on a canvas (so that looking around should ignore it).
     bool IsFingerOnUI(std::int32_t fingerId) const;

@@ -23,6 +23,14 @@ std::shared_ptr<Context> Context::Create() {
 std::shared_ptr<Context> Context::CreateChild(const Context& parent) {
     std::shared_ptr<Context> context(new Context());
     context->_objects = parent._objects;
+    // What the parent owns the child only refers to: a registry that keeps an entity keeps its container, which
+    // must not keep the game alive in turn.
+    for (auto& [type, entry] : context->_objects)
+        if (entry.owned) {
+            entry.life = entry.owned;
+            entry.tracked = true;
+            entry.owned.reset();
+        }
     context->_nextOrder = parent._nextOrder;
     context->MapSelf();
     return context;

@@ -280,7 +280,11 @@ void GameModel::CheckTutExtraCompelete() {
             AddOnce(steps, key);
 }
 
-bool GameModel::SaveGameData() { return SaveGame(); }
+bool GameModel::SaveGameData() {
+    if (SaveGame()) return true;
+    SaveFailed();
+    return false;
+}
 
 bool GameModel::SaveGame() {
     try {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "foundation/config/game_config.h"
 #include "foundation/core/observable.h"
 #include "foundation/core/utilities/utilities_helper.h"
@@ -43,9 +44,11 @@ public:
     Domain::GameData& GameData() { return *_gameData; }
     const Domain::GameData& GameData() const { return *_gameData; }
 
-    // Writes the whole record now. False, logged, when it could not be written: the old file stays as it was. Never
-    // throws.
+    // Writes the whole record now. False, logged and raised on SaveFailed, when it could not be written: the old
+    // file stays as it was. Never throws.
     bool SaveGameData();
+    // A save could not be written; the gameplay screen tells the player.
+    engine::Signal<> SaveFailed;
     // When the floor style is empty: the three styles from the configuration.
     void InitDefaultStyle(const Config::GameConfig& config);
 

@@ -1,8 +1,11 @@
 #include "foundation/startup/game_play_state.h"
 
 #include <optional>
+#include <utility>
 
 #include "characters/player/first_person_controller.h"
+#include "characters/player/player_controller.h"
+#include "characters/player/states/player_find_item_state.h"
 #include "engine/core/screen.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/node.h"
@@ -18,12 +21,14 @@
 #include "hud/base/game_view.h"
 #include "hud/base/hud_manager.h"
 #include "hud/gameplay/game_play_hud_mediator.h"
+#include "progression/quest/quest_tracking.h"
 #include "progression/stats/store_stat_data.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/loading/loading_screen_container.h"
 #include "world/entity/item_controller.h"
 #include "world/hub/game_manager.h"
 #include "world/level/level_view.h"
+#include "world/pool/go_pool_module.h"
 #include "world/sign/open_close_sign_module.h"
 
 namespace Game::States {
@@ -71,18 +76,27 @@ void GamePlayState::Initialize() {
     _injector->Inject(*stats);
     stats->Init();
     if (auto* loading = Services::LoadingScreenContainer::Instance()) loading->LoadGameModel(_gameManager->Model);
+    if (auto* quests = Quest::QuestTracking::Instance()) quests->LoadGameModel(_gameManager->Model);
     _context->Install(_gameManager);
     InitSettings();
     _timer->AddApplicationPause(engine::Delegate<bool>::Bind(this, &GamePlayState::OnApplication_Pause));
     _timer->AddApplicationFocus(engine::Delegate<bool>::Bind(this, &GamePlayState::OnApplication_Focus));
     _timer->AddApplicationQuit(engine::Delegate<>::Bind(this, &GamePlayState::OnApplication_Quit));
     InitLevelModules();
+    if (auto* playerView = _levelView->PlayerView())
+        _gameManager->Player = Level::Player::PlayerController::Create(*playerView, *_context);
     _gamePlayHudMediator = _hudManager->ShowAdditional<UI::Hud::GamePlayHudMediator>();
     UI::Hud::GamePlayHudView& hud = _gamePlayHudMediator->View();
     hud.SetMessage({});
     hud.SetHintMessage({});
     _gameManager->MESSAGE_LOOK.Add(&hud, &UI::Hud::GamePlayHudView::SetMessage);
+    std::weak_ptr<UI::Hud::GamePlayHudMediator> shown = _gamePlayHudMediator;
+    _gameManager->Model->SaveFailed.Connect(_gamePlayHudMediator, [shown] {
+        if (auto mediator = shown.lock())
+            if (auto* view = mediator->ViewOrNone()) view->SetNotification(kSaveFailedMessage);
+    });
     InitItemViews();
+    if (_gameManager->Player) _gameManager->Player->SwitchToState<Level::Player::PlayerIdleState>();
     if (auto* sound = Core::SoundManager::Instance()) {
         sound->DoActionSound(Core::SoundSignalData(Core::SoundActionType::PLAY, Core::SoundType::SOUND_MUSIC,
                                                    Core::SoundFXID::NONE, Core::SoundMusicID::BGM_MainPlay, 1));
@@ -131,6 +145,7 @@ void GamePlayState::AddModule(engine::Component& component) {
 
 void GamePlayState::InitLevelModules() {
     // The level modules join here, in their fixed order, as each is built.
+    AddModule<Level::Modules::GOPoolModule, Level::Modules::GOPoolModuleView>(*_levelView);
     AddModule<Level::Modules::OpenCloseSignModule, Level::Modules::OpenCloseSignView>(*_levelView);
 }
 
@@ -197,6 +212,8 @@ void GamePlayState::Dispose() {
          {&_gameManager->LaptopItem, &_gameManager->TrashCanItem, &_gameManager->SignOpenCloseItem, &_lightSwitch})
         if (*item) (*item)->Dispose();
     _lightSwitch.reset();
+    // The player's container holds the hub: letting go of the player breaks that loop.
+    if (_gameManager && _gameManager->Player) std::exchange(_gameManager->Player, nullptr)->Dispose();
     if (_gameManager) _gameManager->Dispose();
     if (_gameManager) _context->Uninstall(_gameManager);
     _gameManager.reset();

@@ -43,6 +43,8 @@ class GamePlayState final : public GameState {
 public:
     // The stored-settings key of the player's settings record.
     static constexpr const char* kSettingKey = "Setting_Of_Player";
+    // On the notification line when a save could not be written.
+    static constexpr const char* kSaveFailedMessage = "Could not save the game";
 
     void InjectFields(Injection::Injector& inject) override;
     void Initialize() override;

@@ -96,6 +96,10 @@ void StoreStatData::AddStatFromDecoration(Config::DecorationItemType type) {
     AddStatFromList(_decorationItemConfig->GetStats(type));
 }
 
+void StoreStatData::RemoveStatFromDecoration(Config::DecorationItemType type) {
+    RemoveStatList(_decorationItemConfig->GetStats(type));
+}
+
 bool StoreStatData::AddEffectStat(const std::shared_ptr<StatEffect>& effect) {
     // Written as "not above 0" so that a NaN duration is refused too.
     if (!effect || !(effect->Duration > 0) || !IsCountable(&effect->Stat)) return false;

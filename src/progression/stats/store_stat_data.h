@@ -51,6 +51,8 @@ public:
     void RemoveStatList(const std::vector<Config::Stat>* stats);
     // The stats of a decoration type from the configuration; nothing for a type without stats.
     void AddStatFromDecoration(Config::DecorationItemType type);
+    // Those stats taken off again (the last decoration of the type went into storage).
+    void RemoveStatFromDecoration(Config::DecorationItemType type);
     // Starts a timed stat; refused for none, a duration of 0 or less, a stat AddStat would refuse, or an effect
     // already running.
     bool AddEffectStat(const std::shared_ptr<StatEffect>& effect);

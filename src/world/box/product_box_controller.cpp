@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "characters/player/first_person_controller.h"
+#include "characters/player/player_view.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -81,7 +82,11 @@ void ProductBoxController::PickUp(engine::Node& inventoryHolder) {
     SwitchToState(std::make_shared<ProductBoxMoveToPlayerState>(engine::Weak<engine::Node>(&inventoryHolder)));
 }
 
-void ProductBoxController::OnPlayerTouchedItem(Entity::ItemController&) {}
+void ProductBoxController::OnPlayerTouchedItem(Entity::ItemController&) {
+    LevelView* level = _levelView.Get();
+    Player::PlayerView* player = level ? level->PlayerView() : nullptr;
+    if (engine::Node* hands = player ? player->InventoryHolder() : nullptr) PickUp(*hands);
+}
 
 void ProductBoxController::OnPlayerLookAtItem(Entity::ItemController& item) {
     ProductBoxView* view = _view.Get();

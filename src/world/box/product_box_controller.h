@@ -72,7 +72,7 @@ public:
 
     // Picks the box up into `inventoryHolder` (the player's hands): it flies there and is then held.
     void PickUp(engine::Node& inventoryHolder);
-    // A tap on a loose box picks it up once the player names its hands (PickUp); nothing is done here meanwhile.
+    // A tap on a loose box picks it up into the hands of the level's player; nothing without them.
     void OnPlayerTouchedItem(Entity::ItemController& item) override;
     // While loose, the preview panel shows the box's contents exactly while it is looked at.
     void OnPlayerLookAtItem(Entity::ItemController& item) override;

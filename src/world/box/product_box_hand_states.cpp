@@ -1,11 +1,16 @@
 #include "world/box/product_box_hand_states.h"
 
 #include <memory>
+#include <utility>
 
+#include "characters/player/player_controller.h"
+#include "characters/player/states/player_find_item_state.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/node.h"
 #include "foundation/domain/save_records.h"
+#include "hud/base/hud_manager.h"
+#include "hud/holding/holding_product_box_mediator.h"
 #include "services/analytics/analytics_manager.h"
 #include "world/box/product_box_controller.h"
 #include "world/box/product_box_ports.h"
@@ -13,6 +18,7 @@
 #include "world/hub/game_manager.h"
 #include "world/level/level_view.h"
 #include "world/product/product_controller.h"
+#include "world/shelf/shelf_rack_controller.h"
 
 namespace Game::Level::Entity {
 
@@ -25,11 +31,10 @@ bool GiveLastProduct(ProductBoxController& box, IProductBoxRack& rack) {
     Entity::ProductSlotController& slots = box.ProductSlotController();
     if (!model.IsOpen || model.ProductRemain <= 0 || slots.IsEmptyProduct()) return false;
     std::shared_ptr<ProductController> product = slots.TakeLastProduct(true);
-    if (!rack.IsValidToAddProduct(*product, true, true)) {
+    if (!rack.IsValidToAddProduct(*product, true, true) || !rack.PlaceProductOnRack(product, false)) {
         slots.AddProduct(product, false, false, false);
         return false;
     }
-    rack.PlaceProductOnRack(product, false);
     --model.ProductRemain;
     model.SetChanged();
     return true;
@@ -49,11 +54,18 @@ void SetLid(ProductBoxController& box, bool open) {
 void ProductBoxOnPlayerHandState::InjectFields(Injection::Injector& inject) {
     ProductBoxState::InjectFields(inject);
     inject(_gameManager, _gameConfig, _productConfig);
+    if (inject.Bound().Has<UI::Hud::HudManager>()) inject(_hudManager);
 }
 
 void ProductBoxOnPlayerHandState::Initialize() {
     ProductBoxController& box = *_productBoxController;
-    _gameManager->HoldingProductBoxController = std::static_pointer_cast<ProductBoxController>(box.shared_from_this());
+    auto self = std::static_pointer_cast<ProductBoxController>(box.shared_from_this());
+    _gameManager->HoldingProductBoxController = self;
+    if (UI::Hud::HudManager* huds = _hudManager.Get()) {
+        auto hud = huds->ShowAdditional<UI::Hud::HoldingProductBoxMediator>(self);
+        _holdingProductBoxMediator = hud;
+        Subscribe(*hud, true);
+    }
     if (!IsCarton()) {
         box.Model().IsOpen = true;
         box.Model().SetChanged();
@@ -65,6 +77,29 @@ void ProductBoxOnPlayerHandState::Initialize() {
 
 void ProductBoxOnPlayerHandState::Dispose() {
     if (Managers::GameManager* hub = _gameManager.Get()) hub->HoldingProductBoxController.reset();
+    if (auto hud = std::exchange(_holdingProductBoxMediator, {}).lock()) {
+        Subscribe(*hud, false);
+        if (UI::Hud::HudManager* huds = _hudManager.Get()) huds->HideAdditional<UI::Hud::HoldingProductBoxMediator>();
+    }
+}
+
+void ProductBoxOnPlayerHandState::Subscribe(UI::Hud::HoldingProductBoxMediator& hud, bool subscribe) {
+    using Self = ProductBoxOnPlayerHandState;
+    using RackHandler = void (Self::*)(ShelfRackController&);
+    // Added by the box's kind; all removed, whatever the box became meanwhile.
+    auto wire = [&](auto& event, auto handler, bool fits) {
+        if (!subscribe)
+            event.Remove(this, handler);
+        else if (fits)
+            event.Add(this, handler);
+    };
+    const bool products = _productBoxController->IsProductBox();
+    wire(hud.PLACE_PRODUCT_ON_SHELF_RACK, static_cast<RackHandler>(&Self::PlaceProductOnShelfRack), products);
+    wire(hud.TAKE_BACK_PRODUCT_FROM_SHELF_RACK, static_cast<RackHandler>(&Self::TakeBackProductFromShelfRack),
+         products);
+    wire(hud.THROW_PRODUCT_BOX, &Self::Throw, true);
+    wire(hud.OPEN_BOX, &Self::Open, IsCarton());
+    wire(hud.CLOSE_BOX, &Self::Close, IsCarton());
 }
 
 bool ProductBoxOnPlayerHandState::IsCarton() const {
@@ -89,6 +124,7 @@ void ProductBoxOnPlayerHandState::Close() {
 }
 
 void ProductBoxOnPlayerHandState::Throw() {
+    auto self = shared_from_this();  // the box lets go of this state on the way
     auto pin = _productBoxController.Get() ? _productBoxController->shared_from_this() : nullptr;
     ProductBoxController& box = *_productBoxController;
     ProductBoxView* view = box.View();
@@ -104,11 +140,21 @@ void ProductBoxOnPlayerHandState::Throw() {
         body->AddForce(node.Forward() * _gameConfig->ThrowForce, engine::ForceMode::Impulse);
     }
     box.SwitchToState(std::make_shared<ProductBoxIdleState>());
+    if (Managers::GameManager* hub = _gameManager.Get(); hub && hub->Player)
+        hub->Player->SwitchToState<Player::PlayerIdleState>();
     box.CollideWithPlayerLater();
 }
 
 void ProductBoxOnPlayerHandState::PlaceProductOnShelfRack(IProductBoxRack& rack) {
     if (GiveLastProduct(*_productBoxController, rack)) rack.ShowPreviewbox(nullptr);
+}
+
+void ProductBoxOnPlayerHandState::PlaceProductOnShelfRack(ShelfRackController& rack) {
+    PlaceProductOnShelfRack(static_cast<IProductBoxRack&>(rack));
+}
+
+void ProductBoxOnPlayerHandState::TakeBackProductFromShelfRack(ShelfRackController& rack) {
+    TakeBackProductFromShelfRack(static_cast<IProductBoxRack&>(rack));
 }
 
 void ProductBoxOnPlayerHandState::TakeBackProductFromShelfRack(IProductBoxRack& rack) {

@@ -3,6 +3,8 @@
 // hands it is opened for the trip and closed again when put down.
 #pragma once
 
+#include <memory>
+
 #include "foundation/config/game_config.h"
 #include "foundation/config/product_config.h"
 #include "world/box/product_box_state.h"
@@ -10,10 +12,15 @@
 namespace Game::Managers {
 class GameManager;
 }
+namespace Game::UI::Hud {
+class HoldingProductBoxMediator;
+class HudManager;
+}  // namespace Game::UI::Hud
 
 namespace Game::Level::Entity {
 
 class IProductBoxRack;
+class ShelfRackController;
 
 class ProductBoxOnPlayerHandState final : public ProductBoxState {
 public:
@@ -31,13 +38,19 @@ public:
     // The rack's last product back into the box, when the box is open and can hold it; otherwise the rack keeps it
     // untouched.
     void TakeBackProductFromShelfRack(IProductBoxRack& rack);
+    // The box-holding HUD's Place and Take back, with the rack looked at.
+    void PlaceProductOnShelfRack(ShelfRackController& rack);
+    void TakeBackProductFromShelfRack(ShelfRackController& rack);
 
 private:
     bool IsCarton() const;
+    void Subscribe(UI::Hud::HoldingProductBoxMediator& hud, bool subscribe);
 
     Injection::Inject<Managers::GameManager> _gameManager;
+    Injection::Inject<UI::Hud::HudManager> _hudManager;  // none in a store built without screens
     Injection::Inject<Config::GameConfig> _gameConfig;
     Injection::Inject<Config::ProductConfig> _productConfig;
+    std::weak_ptr<UI::Hud::HoldingProductBoxMediator> _holdingProductBoxMediator;  // the HUD manager owns it
 };
 
 class ProductBoxOnReStockerHandState final : public ProductBoxState {

@@ -10,6 +10,7 @@
 
 namespace Game::Level::Entity {
 
+class ItemController;
 class ProductBoxController;
 class ProductController;
 
@@ -30,13 +31,15 @@ public:
     virtual ~IProductBoxRack() = default;
     // Whether the rack takes `product`; with `showWarning` it tells the player why not.
     virtual bool IsValidToAddProduct(const ProductController& product, bool showWarning, bool checkType) = 0;
-    virtual void PlaceProductOnRack(const std::shared_ptr<ProductController>& product, bool isInit) = 0;
+    // Puts `product` on the rack; false, with nothing changed, when it does not fit after all.
+    virtual bool PlaceProductOnRack(const std::shared_ptr<ProductController>& product, bool isInit) = 0;
     // The product TakeProduct would give next, left in place; none when the rack is empty.
     virtual std::shared_ptr<ProductController> LastProduct() const = 0;
     // Removes and gives the last product, lowering the saved count (the player's take with `isPlayer`).
     virtual std::shared_ptr<ProductController> TakeProduct(bool isPlayer) = 0;
-    // Refreshes the held-box panel for the box in the player's hands (none: whichever is held).
-    virtual void ShowPreviewbox(ProductBoxController* box) = 0;
+    // Refreshes the panel of the box in the player's hands against this rack. With the rack's item (a look), only
+    // while it is looked at; the box's own calls pass none.
+    virtual void ShowPreviewbox(ItemController* item) = 0;
 };
 
 }  // namespace Game::Level::Entity

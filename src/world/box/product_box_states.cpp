@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "characters/player/player_controller.h"
+#include "characters/player/states/player_holding_states.h"
 #include "engine/loop/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -15,6 +17,7 @@
 #include "world/box/product_box_ports.h"
 #include "world/entity/item_controller.h"
 #include "world/entity/item_view.h"
+#include "world/hub/game_manager.h"
 #include "world/product/product_controller.h"
 
 namespace Game::Level::Entity {
@@ -156,6 +159,8 @@ void ProductBoxMoveToPlayerState::OnArrived() {
     node.SetLocalPosition(engine::Vec3(0));
     node.SetLocalRotation(engine::Quat(1, 0, 0, 0));
     box->SwitchToState(std::make_shared<ProductBoxOnPlayerHandState>());
+    if (Managers::GameManager* hub = Managers::GameManager::Instance(); hub && hub->Player)
+        hub->Player->SwitchToState<Player::PlayerHoldingProductBoxState>();
 }
 
 }  // namespace Game::Level::Entity

@@ -94,7 +94,20 @@ void GameManager::RemovePriceTag(const std::shared_ptr<ItemController>& priceTag
 
 void GameManager::AddDecorationItem(const std::shared_ptr<Level::Entity::DecorationItemController>& decoration,
                                     Config::DecorationItemType type) {
-    if (AddAbsent(_decorationItems, decoration) && StoreStatData) StoreStatData->AddStatFromDecoration(type);
+    if (!AddAbsent(_decorationItems, decoration)) return;
+    _decorationTypeOf.push_back(type);
+    if (StoreStatData) StoreStatData->AddStatFromDecoration(type);
+}
+
+void GameManager::RemoveDecorationItem(const std::shared_ptr<Level::Entity::DecorationItemController>& decoration) {
+    auto it = std::find(_decorationItems.begin(), _decorationItems.end(), decoration);
+    if (it == _decorationItems.end()) return;
+    const auto index = it - _decorationItems.begin();
+    const Config::DecorationItemType type = _decorationTypeOf[std::size_t(index)];
+    _decorationItems.erase(it);
+    _decorationTypeOf.erase(_decorationTypeOf.begin() + index);
+    if (std::find(_decorationTypeOf.begin(), _decorationTypeOf.end(), type) != _decorationTypeOf.end()) return;
+    if (StoreStatData) StoreStatData->RemoveStatFromDecoration(type);
 }
 
 void GameManager::AddItem(const std::shared_ptr<ItemController>& item) {

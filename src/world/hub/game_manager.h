@@ -164,6 +164,9 @@ public:
     // A decoration of `type` placed; newly registered, it adds the type's bonuses to the store's totals.
     void AddDecorationItem(const std::shared_ptr<Level::Entity::DecorationItemController>& decoration,
                            Config::DecorationItemType type);
+    // A decoration put back into storage leaves the registry. Its type's bonuses come off the store's totals once no
+    // other registered decoration of that type remains (a type's bonuses count once, however many stand).
+    void RemoveDecorationItem(const std::shared_ptr<Level::Entity::DecorationItemController>& decoration);
     // A plain item registry; adding raises ITEM_ADDED.
     void AddItem(const std::shared_ptr<ItemController>& item);
     void RemoveItem(const std::shared_ptr<ItemController>& item);
@@ -237,6 +240,7 @@ private:
     std::vector<ProductType> _productTypesAvailable;
     std::vector<std::shared_ptr<ItemController>> _priceTags;
     std::vector<std::shared_ptr<Level::Entity::DecorationItemController>> _decorationItems;
+    std::vector<Config::DecorationItemType> _decorationTypeOf;  // the type of each entry of _decorationItems
     engine::Weak<Level::Entity::ItemView> _itemBeingLookAt;
     Config::GameConfig _config;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "world/entity/item_controller.h"
 #include "world/entity/item_view.h"
+#include "world/pool/go_pool_module.h"
 
 namespace Game::Level::Entity {
 
@@ -33,6 +34,12 @@ ProductController::ProductController(Key, ProductView& view, Entity::EntityType 
 
 ProductController::~ProductController() = default;
 
+void ProductController::InjectFields(Injection::Injector& inject) {
+    EntityController::InjectFields(inject);
+    // Products made outside the pool (a bare test scene) have none to go back to.
+    if (inject.Bound().Has<Modules::GOPoolModule>()) inject(_goPoolModule);
+}
+
 engine::Node* ProductController::Node() const {
     ProductView* view = _view.Get();
     return view ? &view->GetNode() : nullptr;
@@ -53,6 +60,8 @@ void ProductController::Dispose() {
     _disposed = true;
     auto self = shared_from_this();  // a state's Dispose may drop the last other owner
     _stateManager->Dispose();
+    if (Modules::GOPoolModule* pool = _goPoolModule.Get())
+        if (ProductView* view = _view.Get()) pool->RemoveProduct(*view);
     EntityController::Dispose();
 }
 

@@ -17,6 +17,9 @@
 namespace engine {
 class Node;
 }
+namespace Game::Level::Modules {
+class GOPoolModule;
+}
 
 namespace Game::Level::Entity {
 
@@ -30,6 +33,9 @@ public:
 
     ProductController(Key, ProductView& view, Entity::EntityType type, const Injection::Context& context);
     ~ProductController() override;
+
+    // The pool it goes back to, when the container maps one.
+    void InjectFields(Injection::Injector& inject) override;
 
     // None once the view is gone.
     ProductView* View() const { return _view.Get(); }
@@ -52,11 +58,12 @@ public:
     // The scan at the checkout desk: the desk takes the tap once it is built around its products.
     void OnPlayerTouchedItem(Entity::ItemController&) override {}
 
-    // Leaves the current state (stopping any flight) and detaches the item. The view stays where it is, for the
-    // pool to take back.
+    // Leaves the current state (stopping any flight), gives the view back to its pool (when injected with one) and
+    // detaches the item.
     void Dispose() override;
 
 private:
+    Injection::Inject<Modules::GOPoolModule> _goPoolModule;
     engine::Weak<ProductView> _view;
     std::shared_ptr<Core::StateManager<ProductState>> _stateManager;
     Domain::CurrentPriceModel _currentPriceModel;

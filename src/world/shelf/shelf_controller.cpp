@@ -1,8 +1,7 @@
 #include "world/shelf/shelf_controller.h"
 
-#include <stdexcept>
-
 #include "engine/scene/node.h"
+#include "foundation/core/per_run.h"
 #include "world/entity/item_view.h"
 #include "world/shelf/shelf_rack_view.h"
 #include "world/shelf/shelf_view.h"
@@ -11,17 +10,14 @@ namespace Game::Level::Entity {
 
 namespace {
 
-ItemView& ItemOf(ShelfView& view) {
-    if (!view.itemView) view.itemView = view.GetNode().GetComponentInChildren<ItemView>(true);
-    ItemView* item = view.itemView.Get();
-    if (!item) throw std::invalid_argument("a shelf view needs an item view on its object or below");
-    return *item;
-}
-
 // Reads the child container the injector fills from.
 struct ContextReader final : Injection::Injectable {
     Injection::Inject<Injection::Context> context;
     void InjectFields(Injection::Injector& inject) override { inject(context); }
+};
+
+struct ShelfStatics {
+    bool isOnPlacement = false;
 };
 
 bool IsFree(const std::weak_ptr<Unit::CustomerController>& place) { return place.expired(); }
@@ -36,6 +32,7 @@ std::shared_ptr<ShelfController> ShelfController::Create(ShelfView& view, std::s
                                                          Config::StorageType storageType,
                                                          const Injection::Context& context) {
     auto shelf = EntityController::Create<ShelfController>(Key{}, view, std::move(model), storageType, context);
+    shelf->InjectView();
     // Only now does the shelf's child container map the shelf, for its racks to inject.
     shelf->BuildRacks();
     return shelf;
@@ -43,8 +40,8 @@ std::shared_ptr<ShelfController> ShelfController::Create(ShelfView& view, std::s
 
 ShelfController::ShelfController(Key, ShelfView& view, std::shared_ptr<Domain::ShelfModel> model,
                                  Config::StorageType storageType, const Injection::Context& context)
-    : EntityController(EntityType::Shelf, ItemOf(view), context),
-      _view(&view),
+    : ReplaceableEntityController(EntityType::Shelf, view, context),
+      _shelfView(&view),
       _model(model ? std::move(model) : std::make_shared<Domain::ShelfModel>()),
       _furnitureType(view.FurnitureType()),
       _storageType(storageType) {}
@@ -54,7 +51,7 @@ ShelfController::~ShelfController() = default;
 void ShelfController::BuildRacks() {
     auto& records = _model->ShelfRacksModel;
     if (!records) records.emplace();
-    const auto& views = _view->ShelfRackViews();
+    const auto& views = _shelfView->ShelfRackViews();
     if (records->empty())
         for (std::size_t i = 0; i < views.size(); ++i) records->push_back(std::make_shared<Domain::ShelfRackModel>());
     ContextReader reader;
@@ -124,6 +121,18 @@ void ShelfController::RemoveCustomerInShelf(const CustomerPtr& customer) {
             place->reset();
             return;
         }
+}
+
+bool ShelfController::IsOnPlacement() { return Core::IsRunning() && Core::PerRun<ShelfStatics>().isOnPlacement; }
+
+void ShelfController::SetOnPlacement(bool value) { Core::PerRun<ShelfStatics>().isOnPlacement = value; }
+
+void ShelfController::OnPlayerLongHoldItem(Entity::ItemController&) { StartMoveByPlayer(); }
+
+void ShelfController::StartMoveFromRack() {
+    if (IsOnPlacement()) return;
+    SetOnPlacement(true);
+    if (!StartMoveByPlayer()) SetOnPlacement(false);
 }
 
 void ShelfController::Dispose() {

@@ -1,6 +1,6 @@
-// One piece of furniture that holds products: it groups its rack levels (one ShelfRackController per rack view,
-// each on its own saved record), answers the store-wide questions about them (does it sell a product, which rack),
-// and hands out three standing places to customers.
+// One piece of furniture that holds products: a movable entity that groups its rack levels (one ShelfRackController
+// per rack view, each on its own saved record), answers the store-wide questions about them (does it sell a product,
+// which rack), hands out three standing places to customers, and is moved by a long hold on itself or on a rack.
 //
 // The shelf and its racks edit the very ShelfModel held in the game data, so every change is written by the next
 // save. Made through Create (by the object pool, which also injects it) from a container that maps the hub and the
@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "foundation/config/catalogue_enums.h"
 #include "foundation/domain/save_records.h"
-#include "world/entity/entity_controller.h"
+#include "world/replace/replaceable_entity_controller.h"
 #include "world/shelf/shelf_rack_controller.h"
 
 namespace Game::Level::Unit {
@@ -25,7 +25,7 @@ namespace Game::Level::Entity {
 
 class ShelfView;
 
-class ShelfController final : public EntityController {
+class ShelfController final : public ReplaceableEntityController {
     struct Key {};
 
 public:
@@ -43,7 +43,7 @@ public:
     ~ShelfController() override;
 
     // None once the view is gone.
-    ShelfView* View() const { return _view.Get(); }
+    ShelfView* View() const { return _shelfView.Get(); }
     const std::vector<std::shared_ptr<ShelfRackController>>& ShelfRackControllers() const { return _racks; }
     Domain::ShelfModel& Model() const { return *_model; }
     const std::shared_ptr<Domain::ShelfModel>& SharedModel() const { return _model; }
@@ -71,10 +71,15 @@ public:
     // Frees the place `customer` holds; nothing when it holds none.
     void RemoveCustomerInShelf(const CustomerPtr& customer);
 
-    // Moving the shelf starts here once furniture can be carried.
-    void OnPlayerLongHoldItem(Entity::ItemController&) override {}
-    void OnPlayerLookAtItem(Entity::ItemController&) override {}
-    void OnPlayerTouchedItem(Entity::ItemController&) override {}
+    // ---- moving
+    // A shelf move started from a rack's long hold runs (per run). The player's furniture-holding state clears it
+    // when the move ends; until then a rack's long hold starts nothing.
+    static bool IsOnPlacement();
+    static void SetOnPlacement(bool value);
+    // A long hold on the shelf's own item: the player moves it, every time.
+    void OnPlayerLongHoldItem(Entity::ItemController& item) override;
+    // A long hold on one of its racks: the same, only while no move from a rack is marked, which it then marks.
+    void StartMoveFromRack();
 
     // Detaches the shelf's and its racks' items.
     void Dispose() override;
@@ -82,7 +87,7 @@ public:
 private:
     void BuildRacks();
 
-    engine::Weak<ShelfView> _view;
+    engine::Weak<ShelfView> _shelfView;
     std::vector<std::shared_ptr<ShelfRackController>> _racks;
     std::shared_ptr<Domain::ShelfModel> _model;
     Config::FurnitureType _furnitureType;

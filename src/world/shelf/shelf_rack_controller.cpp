@@ -8,10 +8,16 @@
 #include "foundation/core/sound/sound_manager.h"
 #include "foundation/core/utilities/enum_utils.h"
 #include "foundation/domain/game_model.h"
+#include "hud/base/hud_manager.h"
+#include "hud/holding/holding_product_box_mediator.h"
+#include "hud/price/set_price_product_mediator.h"
+#include "world/box/product_box_controller.h"
+#include "world/box/product_box_view.h"
 #include "world/entity/item_controller.h"
 #include "world/entity/item_view.h"
 #include "world/hub/game_manager.h"
 #include "world/product/product_controller.h"
+#include "world/shelf/shelf_controller.h"
 #include "world/shelf/shelf_rack_view.h"
 
 namespace Game::Level::Entity {
@@ -66,7 +72,8 @@ ShelfRackController::~ShelfRackController() {
 
 void ShelfRackController::InjectFields(Injection::Injector& inject) {
     EntityController::InjectFields(inject);
-    inject(_gameManager, _productConfig);
+    inject(_gameManager, _productConfig, _shelfController);
+    if (inject.Bound().Has<UI::Hud::HudManager>()) inject(_hudManager);
 }
 
 // ---- placing rules
@@ -84,9 +91,12 @@ ShelfRackController::PlacingVerdict ShelfRackController::CheckPlacing(const Prod
     return {isOverrideCurrentType, {}};
 }
 
-bool ShelfRackController::IsValidToAddProduct(const ProductController& product, bool /*sendWarningMessage*/,
+bool ShelfRackController::IsValidToAddProduct(const ProductController& product, bool sendWarningMessage,
                                               bool isOverrideCurrentType) {
-    return CheckPlacing(product, isOverrideCurrentType).valid;
+    PlacingVerdict verdict = CheckPlacing(product, isOverrideCurrentType);
+    if (!verdict.valid && sendWarningMessage && !verdict.message.empty() && _hudManager)
+        if (auto hud = _hudManager->GetHUD<UI::Hud::HoldingProductBoxMediator>()) hud->SetMessage(verdict.message);
+    return verdict.valid;
 }
 
 // ---- products on and off
@@ -121,6 +131,7 @@ bool ShelfRackController::PlaceProductOnRack(const std::shared_ptr<ProductContro
         if (auto* sound = Core::SoundManager::Instance())
             sound->PlaySoundFX(Core::SoundFXID::SOUNDFX_PlaceItemOnRack, kPlaceSoundVolume);
     }
+    CheckAndShowSetPriceTag();
     return true;
 }
 
@@ -174,6 +185,41 @@ void ShelfRackController::ClearShelfRack() {
     Observe(nullptr);
     SetTagLocked(true);
     if (_priceTagItemController && _gameManager) _gameManager->RemovePriceTag(_priceTagItemController);
+}
+
+// ---- the player
+
+void ShelfRackController::OnPlayerTouchedItem(Entity::ItemController&) { OpenSetPrice(); }
+
+bool ShelfRackController::OpenSetPrice() {
+    if (_currentProductType == ProductType::None || !IsShelfRackHasProduct() || !_hudManager) return false;
+    if (!UI::Hud::SetPriceProductContainer::CanOpen()) return false;
+    _hudManager->ShowAdditional<UI::Hud::SetPriceProductMediator>(_currentProductType);
+    return true;
+}
+
+void ShelfRackController::CheckAndShowSetPriceTag() {
+    // The held box counts its product out only after the placement: fewer than two means this was its last.
+    auto box = _gameManager->HoldingProductBoxController.lock();
+    if (!box || box->ProductSlotController().ProductCount() >= 2 || !_productPriceModel) return;
+    const Config::ProductData* data = _productConfig->GetProductData(_currentProductType);
+    if (!data || _productPriceModel->Price != data->DefaultPrice) return;
+    if (!_gameManager->Model->IsFinishTut("07_ClickTablePrice")) return;
+    OpenSetPrice();
+}
+
+void ShelfRackController::OnPlayerLongHoldItem(Entity::ItemController&) {
+    if (ShelfController* shelf = _shelfController.Get()) shelf->StartMoveFromRack();
+}
+
+void ShelfRackController::ShowPreviewbox(Entity::ItemController* item) {
+    std::shared_ptr<ProductBoxController> box = _gameManager->HoldingProductBoxController.lock();
+    if (!box) return;
+    ProductBoxView* view = box->View();
+    LevelView* level = box->Level();
+    if (!view || !level) return;
+    const bool fits = _currentProductType == ProductType::None || box->Model().ProductType == _currentProductType;
+    view->ShowInfoHold(fits && (!item || item->Model().IsBeingLookedAt), box->Model(), *level);
 }
 
 // ---- queries

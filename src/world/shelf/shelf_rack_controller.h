@@ -20,6 +20,7 @@
 #include "foundation/core/injection.h"
 #include "foundation/core/observable.h"
 #include "foundation/domain/save_records.h"
+#include "world/box/product_box_ports.h"
 #include "world/entity/entity_controller.h"
 #include "world/slots/product_slot_controller.h"
 
@@ -29,13 +30,17 @@ class ProductConfig;
 namespace Game::Managers {
 class GameManager;
 }
+namespace Game::UI::Hud {
+class HudManager;
+}
 
 namespace Game::Level::Entity {
 
 class ProductController;
+class ShelfController;
 class ShelfRackView;
 
-class ShelfRackController final : public EntityController, public Core::IObserver {
+class ShelfRackController final : public EntityController, public Core::IObserver, public IProductBoxRack {
     struct Key {};
 
 public:
@@ -80,18 +85,22 @@ public:
     // kind, or on a full rack, with a message; a free rack takes anything; a rack holding another product refuses
     // with a message; one emptied by customers takes another product only with `isOverrideCurrentType`.
     PlacingVerdict CheckPlacing(const ProductController& product, bool isOverrideCurrentType) const;
-    // The verdict alone. The warning is meant for the box-holding HUD while it shows; it reaches it once that HUD
-    // takes messages, so `sendWarningMessage` changes nothing yet.
-    bool IsValidToAddProduct(const ProductController& product, bool sendWarningMessage, bool isOverrideCurrentType);
+    // The verdict; with `sendWarningMessage`, a refusal's message goes to the box-holding HUD while it shows.
+    bool IsValidToAddProduct(const ProductController& product, bool sendWarningMessage,
+                             bool isOverrideCurrentType) override;
 
     // Puts one product on the rack: a hop with the place sound, counted in the save; with `isInit` (restoring the
     // save) at once, silently and uncounted. A rack emptied by customers is first unassigned; an unassigned one
     // takes the product's type, its price entry (made at the default price, and saved, when missing) and shows its
     // badge. The product is registered with the hub. False, with nothing changed, when it does not fit.
-    bool PlaceProductOnRack(const std::shared_ptr<ProductController>& product, bool isInit);
+    bool PlaceProductOnRack(const std::shared_ptr<ProductController>& product, bool isInit) override;
     // Takes the last product off, counted in the save; none when empty. The player's take of the last product
     // unassigns the rack; a customer's leaves it to its product. The caller unregisters the product from the hub.
-    std::shared_ptr<ProductController> TakeProduct(bool isPlayerTake);
+    std::shared_ptr<ProductController> TakeProduct(bool isPlayerTake) override;
+    std::shared_ptr<ProductController> LastProduct() const override { return _productSlotController.GetLastProduct(); }
+    // While the player holds a box: its panel shows when the rack is free or sells the box's product, and, for a
+    // look (`item`), only while the rack is looked at.
+    void ShowPreviewbox(Entity::ItemController* item) override;
     // Restores the saved products from `source`. A saved count below zero or above the slot points is clamped, a
     // product the source cannot give is skipped, and the saved count follows what was placed. A saved product the
     // catalogue lacks is logged and the rack left unassigned.
@@ -121,10 +130,18 @@ public:
     // Whether the set-price arrow is due: products on the rack at the product's default price, or the tip holds.
     bool IsSetPriceArrowDue() const;
 
-    void OnPlayerLongHoldItem(Entity::ItemController&) override {}
-    // The set-price panel opens from here once it exists.
-    void OnPlayerTouchedItem(Entity::ItemController&) override {}
-    // The rack becomes the hub's looked-at rack while outlined, and stops being it when the look ends.
+    // Moves the whole shelf, unless a move from a rack is already marked.
+    void OnPlayerLongHoldItem(Entity::ItemController& item) override;
+    // A tap on the rack or its price tag opens the set-price panel (OpenSetPrice).
+    void OnPlayerTouchedItem(Entity::ItemController& item) override;
+    // Opens the set-price panel for the rack's product: only while the rack holds products, no panel is open and
+    // the last one closed long enough ago. True when it opened.
+    bool OpenSetPrice();
+    // After a placement: opens the panel by itself when the held box has given its last product, the price is
+    // still the default one and the player has learnt to set prices.
+    void CheckAndShowSetPriceTag();
+    // The rack becomes the hub's looked-at rack while outlined, and stops being it when the look ends; the held
+    // box's panel follows.
     void OnPlayerLookAtItem(Entity::ItemController& item) override;
     void OnPlayerLookAtPriceTagItem(Entity::ItemController& item);
     // The observed price entry changed: market look, then the price text.
@@ -142,6 +159,8 @@ private:
 
     Injection::Inject<Managers::GameManager> _gameManager;
     Injection::Inject<Config::ProductConfig> _productConfig;
+    Injection::Inject<UI::Hud::HudManager> _hudManager;   // none in a store built without screens
+    Injection::Inject<ShelfController> _shelfController;  // mapped by the shelf's child container
     engine::Weak<ShelfRackView> _view;
     std::shared_ptr<Domain::ShelfRackModel> _model;
     Entity::ProductSlotController _productSlotController;

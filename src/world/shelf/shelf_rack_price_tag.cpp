@@ -123,12 +123,17 @@ void ShelfRackController::LookedAt(bool isLookedAt) {
         slot.reset();
 }
 
-void ShelfRackController::OnPlayerLookAtItem(Entity::ItemController& item) { LookedAt(item.Model().IsOutline); }
+void ShelfRackController::OnPlayerLookAtItem(Entity::ItemController& item) {
+    LookedAt(item.Model().IsOutline);
+    ShowPreviewbox(&item);
+}
 
 void ShelfRackController::OnPlayerLookAtPriceTagItem(Entity::ItemController& item) {
     // Only a rack with something to price is looked at through its tag; any look that ends lets go.
     const bool isLookedAt = item.Model().IsOutline;
-    if (!isLookedAt || (_currentProductType != ProductType::None && IsShelfRackHasProduct())) LookedAt(isLookedAt);
+    if (isLookedAt && (_currentProductType == ProductType::None || !IsShelfRackHasProduct())) return;
+    LookedAt(isLookedAt);
+    ShowPreviewbox(&item);
 }
 
 }  // namespace Game::Level::Entity

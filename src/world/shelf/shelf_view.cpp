@@ -32,9 +32,15 @@ void ShelfView::FinishTutorial(bool) {
         line->SetVisible(false);
 }
 
-void ShelfView::StartReplace(bool) { TurnOnRackColliders(false); }
+void ShelfView::StartReplace(bool isRepair) {
+    ReplaceableEntityView::StartReplace(isRepair);
+    TurnOnRackColliders(false);
+}
 
-void ShelfView::StopReplace() { TurnOnRackColliders(true); }
+void ShelfView::StopReplace() {
+    ReplaceableEntityView::StopReplace();
+    TurnOnRackColliders(true);
+}
 
 void ShelfView::TurnOnRackColliders(bool enable) {
     for (const auto& rack : shelfRackViews)
@@ -43,7 +49,7 @@ void ShelfView::TurnOnRackColliders(bool enable) {
 }
 
 void ShelfView::RemapReferences(const engine::CloneMap& map) {
-    EntityView::RemapReferences(map);
+    ReplaceableEntityView::RemapReferences(map);
     for (auto& rack : shelfRackViews) map.Remap(rack);
     map.Remap(customerPosition);
     map.Remap(centerPoint);

@@ -1,6 +1,6 @@
-// The scene side of a shelf: its furniture kind, its rack levels (in the order the content lists them, which is the
-// order of the saved rack records), where customers stand to take products, and the outline the tutorial uses.
-// Its item (the body) is tagged "Shelf" and takes long holds.
+// The scene side of a shelf: a movable entity with its furniture kind, its rack levels (in the order the content
+// lists them, which is the order of the saved rack records), where customers stand to take products, and the
+// outline the tutorial uses. Its item (the body) comes with the template tagged "Shelf" and taking long holds.
 #pragma once
 
 #include <vector>
@@ -8,8 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "foundation/config/catalogue_enums.h"
-#include "world/entity/entity_view.h"
 #include "world/entity/tutorial_object.h"
+#include "world/replace/replaceable_entity_view.h"
 
 namespace engine {
 class Node;
@@ -20,7 +20,7 @@ namespace Game::Level::Entity {
 
 class ShelfRackView;
 
-class ShelfView final : public engine::ComponentOf<ShelfView, EntityView>, public ITutorialObject {
+class ShelfView final : public engine::ComponentOf<ShelfView, ReplaceableEntityView>, public ITutorialObject {
 public:
     ShelfView() { entityType = Entity::EntityType::Shelf; }
 
@@ -44,8 +44,8 @@ public:
 
     // While the shelf moves its racks cannot be looked at or touched: their colliders go off, and come back on
     // when it stops.
-    void StartReplace(bool isRepair);
-    void StopReplace();
+    void StartReplace(bool isRepair) override;
+    void StopReplace() override;
 
     void RemapReferences(const engine::CloneMap& map) override;
 

@@ -71,6 +71,23 @@ TEST(ContextTest, MapsExactTypesChildrenCopyAndInjectionFollowsTheList) {
     EXPECT_THROW((void)d._clock->now, InjectionError);
 }
 
+TEST(ContextTest, AChildRefersToWhatItsParentOwns) {
+    // An entity's container copies the root's entries; were it to own them, a hub keeping the entity would keep the
+    // whole game alive through it.
+    auto root = RootWithInjector();
+    auto clock = std::make_shared<Clock>();
+    std::weak_ptr<Clock> watched = clock;
+    root->Install(clock);
+    clock.reset();
+    auto child = Context::CreateChild(*root);
+    EXPECT_EQ(&child->Get<Clock>(), watched.lock().get());
+    EXPECT_FALSE(child->GetShared<Clock>());
+    root.reset();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_FALSE(child->Has<Clock>());
+    EXPECT_THROW(child->Get<Clock>(), InjectionError);
+}
+
 TEST(ContextTest, DisposeRunsInRegistrationOrderAndReferredObjectsGoQuietly) {
     std::vector<std::string> log;
     auto root = RootWithInjector();

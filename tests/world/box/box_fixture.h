@@ -81,10 +81,11 @@ struct FakeRack final : IProductBoxRack {
     bool IsValidToAddProduct(const ProductController& product, bool, bool) override {
         return accepts && slots.IsCanAddProduct(product, true);
     }
-    void PlaceProductOnRack(const std::shared_ptr<ProductController>& product, bool) override {
+    bool PlaceProductOnRack(const std::shared_ptr<ProductController>& product, bool) override {
         slots.AddProduct(product, false, false, false);
         hub.AddProduct(product, product->ProductType());
         ++count;
+        return true;
     }
     std::shared_ptr<ProductController> LastProduct() const override { return slots.GetLastProduct(); }
     std::shared_ptr<ProductController> TakeProduct(bool) override {
@@ -92,7 +93,7 @@ struct FakeRack final : IProductBoxRack {
         if (product) --count;
         return product;
     }
-    void ShowPreviewbox(ProductBoxController*) override { ++refreshes; }
+    void ShowPreviewbox(ItemController*) override { ++refreshes; }
 
     ProductSlotController slots;
     Managers::GameManager& hub;

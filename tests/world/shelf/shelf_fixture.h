@@ -24,6 +24,7 @@
 #include "world/entity/item_controller.h"
 #include "world/entity/item_view.h"
 #include "world/hub/hub_fixture.h"
+#include "world/level/level_view.h"
 #include "world/product/product_controller.h"
 #include "world/product/product_view.h"
 #include "world/shelf/shelf_controller.h"
@@ -53,7 +54,8 @@ struct ShelfFixture : Managers::HubFixture {
         AddProduct(ProductType::Apple, Config::StorageType::Vegetables_Rack, 1.20f, 1.00f, 3.00f);
         AddProduct(ProductType::Banana, Config::StorageType::Vegetables_Rack, 0.80f, 0.50f, 1.50f);
         AddProduct(ProductType::Milk_brick, Config::StorageType::Fridge, 2.00f, 1.50f, 3.50f);
-        root->Install(timer, catalogue, *hub);
+        // A shelf is a movable entity: its view takes the level and the placing limits too.
+        root->Install(timer, catalogue, *hub, level, gameConfig);
         scene.CreateNode("Clock").AddComponent<ShelfTimerDriver>().timer = timer.get();
         Frame();
     }
@@ -125,7 +127,9 @@ struct ShelfFixture : Managers::HubFixture {
         engine::Node& node = scene.CreateNode("Shelf");
         // Built asleep, as a template is, so every view wakes with its references filled.
         node.SetActive(false);
-        node.AddComponent<ItemView>();
+        // The template brings the body's tag and kind of input.
+        node.SetTag("Shelf");
+        node.AddComponent<ItemView>().SetType(ItemType::LongHold);
         auto& view = node.AddComponent<ShelfView>();
         view.furnitureType = furniture;
         for (int slots : slotsPerRack) view.shelfRackViews.emplace_back(&MakeRackView(node, slots));
@@ -160,6 +164,8 @@ struct ShelfFixture : Managers::HubFixture {
     std::shared_ptr<Core::Timer> timer = std::make_shared<Core::Timer>(engine);
     std::shared_ptr<Config::ProductConfig> catalogue = std::make_shared<Config::ProductConfig>();
     std::shared_ptr<Injection::Context> root = Injection::Context::Create();
+    Level::LevelView& level = scene.CreateNode("Level").AddComponent<Level::LevelView>();
+    std::shared_ptr<Config::GameConfig> gameConfig = std::make_shared<Config::GameConfig>(config);
     std::shared_ptr<engine::Material> normal = engine::Material::Create("PriceTag");
     std::shared_ptr<engine::Material> high = engine::Material::Create("PriceTagHigh");
     std::vector<std::shared_ptr<engine::Sprite>> icons;

@@ -154,6 +154,7 @@ TEST_F(ShelfTest, MovingTheShelfTurnsItsRackCollidersOffAndBackOn) {
         rack->itemView->collider = &collider;
         colliders.push_back(&collider);
     }
+    auto shelf = MakeShelf(view, StorageType::Vegetables_Rack);  // injects the view
     view.StartReplace(true);
     for (auto* collider : colliders) EXPECT_FALSE(collider->Enabled());
     view.StopReplace();

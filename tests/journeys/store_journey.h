@@ -1,0 +1,138 @@
+// A journey in a store that was saved mid-game: three pieces of furniture with some stock, three boxes lying on
+// the floor (bread, milk and a fridge), and two equal tables. The fixture finds things by what the game holds and
+// reaches them only as a player would: walking with the joystick, turning with a drag, tapping the screen.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/node.h"
+#include "foundation/config/catalogue_enums.h"
+#include "foundation/core/utilities/math_util.h"
+#include "foundation/domain/game_data.h"
+#include "foundation/domain/game_model.h"
+#include "foundation/domain/save_file.h"
+#include "journey.h"
+#include "world/box/product_box_controller.h"
+#include "world/hub/game_manager.h"
+#include "world/replace/decoration_item_controller.h"
+#include "world/shelf/shelf_controller.h"
+#include "world/shelf/shelf_rack_view.h"
+
+namespace journeys {
+
+using Game::Config::DecorationItemType;
+using Game::Config::FurnitureType;
+using Game::Level::Entity::ProductType;
+
+class StoreJourney : public Journey {
+protected:
+    static constexpr const char* kTurned = "(0.00000, -0.70711, 0.00000, 0.70711)";  // front towards +X
+    static constexpr const char* kStraight = "(0.00000, 0.00000, 0.00000, 1.00000)";
+
+    void PrepareFolder(const std::filesystem::path& dir) override {
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        Game::Domain::GameData data;
+        data.Cash = 400;
+        data.ShelfModels.emplace();
+        auto shelf = [&](FurnitureType type, const char* position, const char* rotation,
+                         std::vector<std::pair<ProductType, int>> racks) {
+            auto model = std::make_shared<Game::Domain::ShelfModel>();
+            model->FurnitureType = type;
+            model->Position = position;
+            model->Rotation = rotation;
+            model->ShelfRacksModel.emplace();
+            for (auto [product, count] : racks) {
+                auto rack = std::make_shared<Game::Domain::ShelfRackModel>();
+                rack->ProductType = product;
+                rack->ProductCount = count;
+                model->ShelfRacksModel->push_back(rack);
+            }
+            data.ShelfModels->push_back(model);
+        };
+        const auto none = std::pair(ProductType::None, 0);
+        shelf(FurnitureType::Vegetables_Rack, "(4.25, 0.00, 5.20)", kStraight, {none, none, none, none});
+        // The tall shelf: an empty rack, three packs of pasta, a full rack of bread, an empty rack.
+        shelf(FurnitureType::Shelf, "(0.55, 0.00, 5.00)", kTurned,
+              {none, {ProductType::Pasta_1, 3}, {ProductType::Bread_1, 8}, none});
+        shelf(FurnitureType::Small_Shelf, "(0.53, 0.00, 6.60)", kTurned, {none, none, none});
+        data.ProductBoxModels.emplace();
+        auto box = [&](const char* position) {
+            auto model = std::make_shared<Game::Domain::ProductBoxModel>();
+            model->Position = position;
+            model->Rotation = kStraight;
+            model->ProductMax = model->ProductRemain = 1;
+            data.ProductBoxModels->push_back(model);
+            return model;
+        };
+        auto bread = box("(2.50, 0.30, 4.20)");
+        bread->ProductType = ProductType::Bread_1;
+        bread->ProductMax = bread->ProductRemain = 8;
+        auto milk = box("(2.50, 0.30, 3.20)");
+        milk->ProductType = ProductType::Milk_brick;
+        milk->ProductMax = milk->ProductRemain = 10;
+        box("(6.50, 0.40, 3.00)")->FurnitureType = FurnitureType::Fridge;
+        data.DecorationItemModels.emplace();
+        for (const char* at : {"(7.60, 0.00, 11.50)", "(8.80, 0.00, 11.50)"}) {
+            auto table = std::make_shared<Game::Domain::DecorationItemModel>();
+            table->DecorationItemType = DecorationItemType::Floor_Table;
+            table->Position = at;
+            table->Rotation = kStraight;
+            data.DecorationItemModels->push_back(table);
+        }
+        std::ofstream(dir / Game::Domain::GameModel::kSaveFileName) << Game::Domain::WriteGameData(data);
+    }
+
+    Game::Managers::GameManager& Hub() { return *Game::Managers::GameManager::Instance(); }
+    Game::Domain::GameData& Data() { return Hub().Model->GameData(); }
+
+    Game::Level::Entity::ShelfController& ShelfOf(FurnitureType type, int nth = 0) {
+        for (auto& shelf : Hub().Shelves())
+            if (shelf->FurnitureType() == type && nth-- == 0) return *shelf;
+        throw std::runtime_error("no such shelf");
+    }
+    Game::Level::Entity::ShelfRackController& RackOf(FurnitureType type, int rack) {
+        return *ShelfOf(type).ShelfRackControllers().at(std::size_t(rack));
+    }
+    std::shared_ptr<Game::Level::Entity::ProductBoxController> BoxOf(ProductType product,
+                                                                     FurnitureType furniture = FurnitureType::None) {
+        for (auto& box : Hub().ProductBoxes())
+            if (box->Model().ProductType == product && box->Model().FurnitureType == furniture) return box;
+        return nullptr;
+    }
+    std::shared_ptr<Game::Level::Entity::ProductBoxController> Held() {
+        return Hub().HoldingProductBoxController.lock();
+    }
+
+    // The middle of what a collider on `node` covers.
+    static engine::Vec3 CentreOf(engine::Node& node) {
+        if (auto* collider = node.GetComponent<engine::Collider>()) return collider->GetBounds().center;
+        return node.Position();
+    }
+    static engine::Vec3 RackCentre(Game::Level::Entity::ShelfRackController& rack) {
+        return CentreOf(rack.View()->GetNode());
+    }
+
+    void WalkTo(engine::Vec3 at) { Play(fmt::format("walk-to {:.2f} 0 {:.2f}", at.x, at.z)); }
+    void Aim(engine::Vec3 at) { Play(fmt::format("look-at {:.3f} {:.3f} {:.3f}\nwait 0.2", at.x, at.y, at.z)); }
+    // A short tap on whatever is under the crosshair.
+    void TapCrosshair() { Play("tap 640 360\nwait 0.8"); }
+    // A finger held on the crosshair for longer than a long hold.
+    void HoldCrosshair() { Play("down 1 640 360\nwait 1.3\nup 1\nwait 0.2"); }
+    std::string Shown() {
+        _shownBefore = Printed().size();
+        Play("texts");
+        return Printed().substr(_shownBefore);
+    }
+    bool Shows(const std::string& text) { return Shown().find("\"" + text + "\"") != std::string::npos; }
+
+private:
+    std::size_t _shownBefore = 0;
+};
+
+}  // namespace journeys
