@@ -29,7 +29,7 @@ constexpr engine::Vec3 kPlayerStart{4.25f, 0, -5.2f};
 constexpr float kDoorPathDepth = 3.0f;                // kept clear in front of the door, and 0.3 m to either side of it
 constexpr engine::Vec3 kLaptopDesk{1.45f, 0, 0.62f};  // against the front wall under the left window
 constexpr engine::Vec3 kTrashCan{6.4f, 0, -0.5f};
-constexpr engine::Vec3 kProductBoxDropPoint{1.8f, 2.5f, -1.8f};
+constexpr engine::Vec3 kProductBoxDropPoint{1.8f, 2.2f, -2.6f};  // clear of the awning
 // On the strip of wall between the doorframe and the right window, at hand height.
 constexpr engine::Vec3 kLightSwitch{5.3f, 1.25f, kWall};
 // Hung from the middle of the lintel, so it reads through the doorway from the street and from the room.
