@@ -113,6 +113,8 @@ SetPriceProductHudView& BuildSetPriceHudView(const Theme& theme, const engine::U
     const engine::RoundedSprite field = TileSprite(28, 4, p::kSage, "price/field");
     engine::Node& root = Theme::FullScreen(screens, "SetPriceHud");
     engine::Node& card = theme.Modal(root, "Card", kCard, kDim);
+    // A little below the middle, so the card clears the cash and tickets at the top.
+    Theme::Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40});
     auto& view = root.AddComponent<SetPriceProductHudView>();
     auto& panel = root.AddComponent<SetPriceProductContainer>();
     view._setPriceProductContainer = &panel;
