@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
             hub = Game::Managers::GameManager::Instance();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        // The saved boxes and the first frames of the store settle.
-        for (int i = 0; i < 120; ++i) {
+        // The saved boxes appear and come to rest (ten seconds), so the measured frames are a store at rest.
+        for (int i = 0; i < 600; ++i) {
             clock.Advance(1.0 / 60);
             game.Frame();
         }
