@@ -40,7 +40,8 @@ void Prune(std::vector<engine::Weak<engine::Collider>>& list) {
 
 }  // namespace
 
-ReplaceableEntityView::ReplaceableEntityView() { this->WantCallbacks(engine::kUpdate | engine::kFixedUpdate); }
+// A standing piece costs nothing per frame: it follows the screen and rechecks its spot only while it moves.
+ReplaceableEntityView::ReplaceableEntityView() = default;
 
 // Only what is authored is copied: a copy starts with no move, no contacts and no injected fields.
 ReplaceableEntityView::ReplaceableEntityView(const ReplaceableEntityView& other)
@@ -101,6 +102,7 @@ void ReplaceableEntityView::StartReplace(bool isRepair) {
     node.SetActive(false);
     _yOffset = node.Position().y;
     _startCheckingCollision = true;
+    WantCallbacks(engine::kUpdate | engine::kFixedUpdate);
     SetColorStartStopView(true);
     node.SetActive(true);
 }
@@ -114,6 +116,7 @@ void ReplaceableEntityView::StopReplace() {
     _contactsChanged = false;
     _recheckAfterStep = false;
     _startCheckingCollision = false;
+    WantCallbacks(0);
     lastPosition = engine::Vec3(0);
     SetColorStartStopView(false);
     if (Managers::GameManager* hub = _gameManager.Get()) hub->SetMessage("");
