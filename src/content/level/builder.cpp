@@ -13,11 +13,24 @@ namespace content::level {
 
 using engine::Vec3;
 
+Builder::Part& Builder::PartFor(const std::shared_ptr<engine::Material>& material) {
+    auto it = std::find_if(_parts.begin(), _parts.end(), [&](const Part& p) { return p.material == material; });
+    if (it == _parts.end()) it = _parts.insert(_parts.end(), Part{material, {}, {}});
+    return *it;
+}
+
 void Builder::Add(const std::shared_ptr<engine::Material>& material, const engine::MeshData& mesh,
                   const engine::Mat4& transform, engine::Color tint) {
-    auto it = std::find_if(_parts.begin(), _parts.end(), [&](auto& p) { return p.first == material; });
-    if (it == _parts.end()) it = _parts.insert(_parts.end(), {material, {}});
-    it->second.Add(mesh, transform, tint);
+    Part& part = PartFor(material);
+    part.near.Add(mesh, transform, tint);
+    if (_withFar) part.far.Add(mesh, transform, tint);
+}
+
+void Builder::Add(const std::shared_ptr<engine::Material>& material, const engine::MeshData& mesh,
+                  const engine::MeshData& far, const engine::Mat4& transform, engine::Color tint) {
+    Part& part = PartFor(material);
+    part.near.Add(mesh, transform, tint);
+    if (_withFar) part.far.Add(far, transform, tint);
 }
 
 engine::Node& Builder::Solid(const std::string& name, Vec3 center, Vec3 size, int layer, const std::string& tag) {
@@ -51,12 +64,16 @@ void Builder::Block(const std::string& name, const std::shared_ptr<engine::Mater
     Solid(name, center, size, layer, tag);
 }
 
-void Builder::Finish(const std::string& name, engine::Node* parent) {
+void Builder::Finish(const std::string& name, engine::Node* parent, float farFrom) {
     engine::Node& group = (parent ? *parent : _root).AddChild(name);
-    for (auto& [material, builder] : _parts) {
-        if (builder.TriangleCount() == 0) continue;
-        engine::Node& part = group.AddChild(name + "/" + material->Name());
-        part.AddComponent<engine::MeshRenderer>(engine::Mesh::Create(builder.Take(), part.Name()), material);
+    for (Part& p : _parts) {
+        if (p.near.TriangleCount() == 0) continue;
+        engine::Node& node = group.AddChild(name + "/" + p.material->Name());
+        const std::size_t nearTriangles = p.near.TriangleCount();
+        auto& renderer =
+            node.AddComponent<engine::MeshRenderer>(engine::Mesh::Create(p.near.Take(), node.Name()), p.material);
+        if (_withFar && farFrom > 0 && p.far.TriangleCount() > 0 && p.far.TriangleCount() < nearTriangles)
+            renderer.lods.push_back({engine::Mesh::Create(p.far.Take(), node.Name() + " (far)"), farFrom});
     }
     _parts.clear();
 }

@@ -71,7 +71,7 @@ engine::Node& BuildDecoration(engine::Node& parent, DecorationItemType type) {
     // Wall pieces are drawn facing -Z like every kit shape, then turned to face out of the wall.
     engine::Node& model = root.AddChild("Model");
     if (surface == Surface::Wall) model.SetLocalEulerAngles({0, 180, 0});
-    level::Builder builder(model);
+    level::Builder builder(model, true);
     Parts parts{builder, GetModelMaterials()};
     DecorBounds bounds;
     switch (surface) {
@@ -85,7 +85,7 @@ engine::Node& BuildDecoration(engine::Node& parent, DecorationItemType type) {
             bounds = WallDecoration(parts, model, type);
             break;
     }
-    builder.Finish("Body");
+    builder.Finish("Body", nullptr, kFurnitureFarFrom);
     if (surface == Surface::Wall) bounds.center.z = -bounds.center.z;  // into the root's space
     MakePlaceable(root, "Decoration", bounds.center, bounds.size, surface);
     return root;

@@ -171,7 +171,7 @@ engine::Node& BuildFurniture(engine::Node& parent, FurnitureType type, std::span
     engine::Node& piece = parent.AddChild(Game::Core::EnumUtils::GetName(type));
     const Extent extent = ExtentOf(type);
     const Vec3 size = extent.size;
-    level::Builder builder(piece);
+    level::Builder builder(piece, true);
     Body body{builder, GetModelMaterials()};
     switch (type) {
         case FurnitureType::Vegetables_Rack:
@@ -196,7 +196,7 @@ engine::Node& BuildFurniture(engine::Node& parent, FurnitureType type, std::span
             body.Paint({0, 0.25f, 0}, Vec3(0.5f), p::kCream);
             break;
     }
-    builder.Finish("Body");
+    builder.Finish("Body", nullptr, kFurnitureFarFrom);
     if (type == FurnitureType::Vegetables_Rack)
         AddLabel(piece, "Header", {0, 1.46f, 0.497f}, {1250, 230}, 1.0f, "Fresh Produce", 150, p::kCream);
 

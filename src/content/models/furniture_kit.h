@@ -33,21 +33,31 @@ struct Parts {
     const ModelMaterials& m;
     void Paint(engine::Vec3 at, engine::Vec3 size, engine::Color color, float bevel = 0.012f,
                const engine::Mat4& frame = engine::Mat4(1)) {
-        b.Add(m.paint, engine::kit::RoundedBox(size, bevel, kBevelSteps), frame * engine::kit::Place(at), color);
+        Box(m.paint, at, size, bevel, {}, frame, color);
     }
     void Wood(engine::Vec3 at, engine::Vec3 size, engine::Color tint = engine::Color(), float bevel = 0.01f,
               const engine::Mat4& frame = engine::Mat4(1)) {
-        b.Add(m.wood, engine::kit::RoundedBox(size, bevel, kBevelSteps, {0.5f}), frame * engine::kit::Place(at), tint);
+        Box(m.wood, at, size, bevel, {0.5f}, frame, tint);
     }
     void Metal(engine::Vec3 at, engine::Vec3 size, float bevel = 0.008f, const engine::Mat4& frame = engine::Mat4(1)) {
-        b.Add(m.metal, engine::kit::RoundedBox(size, bevel, kBevelSteps), frame * engine::kit::Place(at));
+        Box(m.metal, at, size, bevel, {}, frame, engine::Color());
     }
     // Any mesh on the paint, tinted.
     void Shape(const engine::MeshData& mesh, const engine::Mat4& at, engine::Color color) {
         b.Add(m.paint, mesh, at, color);
     }
     void Glow(const engine::MeshData& mesh, const engine::Mat4& at) { b.Add(m.glow, mesh, at); }
+    // Seen from afar (see kFurnitureFarFrom) a box loses its centimetre bevel: 12 triangles instead of 108.
+    void Box(const std::shared_ptr<engine::Material>& material, engine::Vec3 at, engine::Vec3 size, float bevel,
+             engine::kit::BoxUv uv, const engine::Mat4& frame, engine::Color tint) {
+        b.Add(material, engine::kit::RoundedBox(size, bevel, kBevelSteps, uv), engine::kit::RoundedBox(size, 0, 1, uv),
+              frame * engine::kit::Place(at), tint);
+    }
 };
+
+// Metres from the camera from which furniture and decorations draw their far meshes: there a centimetre's bevel
+// is a pixel or two.
+constexpr float kFurnitureFarFrom = 4.f;
 
 // Surface kind a placeable goes on.
 enum class Surface { Floor, Wall, Ceiling };

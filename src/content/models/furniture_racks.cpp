@@ -165,8 +165,10 @@ void AddPriceTag(engine::Node& rack, float front, float y) {
     tag.SetLayer(6);
     tag.SetLocalPosition({0, y, front - kTag.z / 2});
     tag.AddComponent<engine::BoxCollider>(kTag + Vec3(0.01f, 0.01f, 0.004f));
-    tag.AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::kit::RoundedBox(kTag, 0.006f, 2), "PriceTag"),
-                                           m.tagNormal);
+    auto& tagRenderer = tag.AddComponent<engine::MeshRenderer>(
+        engine::Mesh::Create(engine::kit::RoundedBox(kTag, 0.006f, 2), "PriceTag"), m.tagNormal);
+    // Its rounded corners are a pixel wide a couple of metres off.
+    tagRenderer.lods.push_back({engine::Mesh::Create(engine::kit::RoundedBox(kTag, 0), "PriceTag (far)"), 2.5f});
 
     // 1 canvas unit = 0.5 mm: the badge's face, just in front of the tag.
     engine::Node& canvas = tag.AddChild("Canvas");

@@ -81,7 +81,7 @@ void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup&
     opaque.reserve(renderers.size());
     for (const MeshRenderer* r : renderers) {
         if (!r->GetMesh() || !r->SharedMaterial()) continue;
-        if (!InMask(view.cullingMask, r->GetNode().Layer())) continue;
+        if (!InMask(view.cullingMask, r->GetNode().Layer()) || r->GetNode().HiddenInHierarchy()) continue;
         const Bounds& b = r->WorldBounds();
         if (!frustum.Intersects(b)) {
             ++out.culled;

@@ -58,6 +58,19 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
             child->UpdateActiveInHierarchy(_activeInHierarchy);
 }
 
+void Node::SetHidden(bool hidden) {
+    if (_hiddenSelf == hidden) return;
+    _hiddenSelf = hidden;
+    UpdateHiddenInHierarchy(_parent && _parent->_hiddenInHierarchy);
+}
+
+void Node::UpdateHiddenInHierarchy(bool parentHidden) {
+    const bool now = _hiddenSelf || parentHidden;
+    if (now == _hiddenInHierarchy) return;
+    _hiddenInHierarchy = now;
+    for (auto& child : _children) child->UpdateHiddenInHierarchy(now);
+}
+
 // ---- hierarchy
 
 std::vector<std::unique_ptr<Node>>& Node::SiblingList() const { return _parent ? _parent->_children : _scene->_roots; }
@@ -125,6 +138,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
                            parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
     }
     InvalidateWorld();
+    UpdateHiddenInHierarchy(parent && parent->_hiddenInHierarchy);
     bool parentActive = parent ? parent->_activeInHierarchy : _scene->_loaded && _scene != GetWorld()._templates.get();
     UpdateActiveInHierarchy(parentActive);
 }
@@ -159,6 +173,7 @@ Node& Node::AddChild(std::string name) {
     Node& n = *child;
     n._parent = this;
     n._activeInHierarchy = _activeInHierarchy;
+    n._hiddenInHierarchy = _hiddenInHierarchy;
     n._layer = _layer;
     _children.push_back(std::move(child));
     return n;

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -41,6 +43,12 @@ public:
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
+    // Hidden: the meshes on the node and under it are drawn neither in the picture nor in the sun's shadows,
+    // though everything stays active. For what something else shuts in, such as goods in a closed carton; a node
+    // moved out from under a hidden one is seen again.
+    bool HiddenSelf() const { return _hiddenSelf; }
+    bool HiddenInHierarchy() const { return _hiddenInHierarchy; }
+    void SetHidden(bool hidden);
 
     // ---- hierarchy
     Node* Parent() const { return _parent; }
@@ -111,14 +119,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroying) return t;
+            if (auto* t = As<T>(c.get()); t && !c->_destroying) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroying) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->_destroying) out.push_back(t);
         return out;
     }
     template <class T>
@@ -148,6 +156,16 @@ public:
     bool IsDestroying() const { return _destroying; }
 
 private:
+    // A final class is found by its exact type, which is much quicker than a cast that searches the hierarchy
+    // (the user interface asks for canvases up every branch each frame).
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
+
     friend class Scene;
     friend class World;
     friend class Component;
@@ -159,6 +177,7 @@ private:
     void InvalidateWorld();
     void UpdateActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene& scene);
+    void UpdateHiddenInHierarchy(bool parentHidden);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
@@ -174,6 +193,8 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
+    bool _hiddenSelf = false;
+    bool _hiddenInHierarchy = false;
     bool _destroying = false;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;

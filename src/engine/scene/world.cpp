@@ -161,6 +161,7 @@ Node& World::Instantiate(const Node& source, Node* parent) {
     Node& root = parent ? parent->AddChild(source.Name()) : scene->CreateNode(source.Name());
     root._activeSelf = false;
     root._activeInHierarchy = false;
+    root.SetHidden(source.HiddenSelf());
     CloneMap map;
     std::vector<Component*> copies;
     CopyTree(source, root, map, copies);
@@ -195,6 +196,7 @@ void World::CopyTree(const Node& source, Node& copy, CloneMap& map, std::vector<
         if (child.IsDestroying()) continue;
         Node& childCopy = copy.AddChild(child.Name());
         childCopy._activeSelf = child.ActiveSelf();
+        childCopy.SetHidden(child.HiddenSelf());
         CopyTree(child, childCopy, map, copies);
     }
 }

@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/program.h"
 #include "engine/scene/node.h"
@@ -187,6 +188,21 @@ void UiRenderer::UploadAtlas() {
     }
 }
 
+namespace {
+
+// Whether a world canvas may be seen: a sphere round its rect, half again as wide for what overhangs it. A store
+// hangs a canvas on every price tag, most of them behind the player.
+bool InView(const Frustum& frustum, const Canvas& root, const Mat4& toWorld) {
+    const RectTransform* rt = root.GetRectTransform();
+    if (!rt) return true;
+    const Vec2 half = rt->GetRect().size * 0.5f;
+    const Vec3 center(toWorld * Vec4(half, 0, 1));
+    const float radius = glm::length(Vec3(toWorld * Vec4(half, 0, 0))) * 1.5f;
+    return frustum.Intersects(center, radius);
+}
+
+}  // namespace
+
 void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camera* camera, UiSystem::Stats& stats) {
     Vec2 screenSize(screen);
     // Build what changed; if the atlas had to start over, every text is built again.
@@ -213,6 +229,7 @@ void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camer
     glDepthMask(GL_FALSE);
     _program->Use();
     glActiveTexture(GL_TEXTURE0);
+    const Frustum frustum(camera ? camera->ViewProjection() : Mat4(1));
     for (std::size_t i = 0; i < order.size(); ++i) {
         const OrderedList& list = order[i];
         Canvas* canvas = list.list->canvas;
@@ -231,7 +248,9 @@ void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camer
         Mat4 matrix(1);
         if (list.world) {
             if (!camera) continue;
-            matrix = camera->ViewProjection() * root.CanvasToWorld();
+            const Mat4 toWorld = root.CanvasToWorld();
+            if (!InView(frustum, root, toWorld)) continue;
+            matrix = camera->ViewProjection() * toWorld;
             if (root.DepthTest()) {
                 glEnable(GL_DEPTH_TEST);
                 glDepthFunc(GL_LEQUAL);

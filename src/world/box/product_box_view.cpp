@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
@@ -59,7 +60,27 @@ void ProductBoxView::ShowInfoHold(bool isShow, const Domain::ProductBoxModel& mo
 void ProductBoxView::PlayAnimation(bool open, bool isInit) {
     engine::Animation* clips = animation.Get();
     if (!clips) return;
-    clips->Play(open ? "Open" : "Close", isInit ? 1.f : 0.f);
+    const char* name = open ? "Open" : "Close";
+    clips->Play(name, isInit ? 1.f : 0.f);
+    // Most of a store's stock waits in closed cartons: drawing it would cost as much as the shelves.
+    _closing.Cancel();
+    _closing = engine::CancelSource();
+    const engine::AnimationClip* clip = clips->GetClip(name);
+    if (open || !clip)
+        HideContents(false);
+    else if (isInit)
+        HideContents(true);
+    else
+        HideContentsAfter(clip->Length(), _closing.Token());
+}
+
+void ProductBoxView::HideContents(bool hidden) {
+    if (ProductSlotView* slots = productSlotView.Get()) slots->GetNode().SetHidden(hidden);
+}
+
+engine::Task ProductBoxView::HideContentsAfter(float seconds, engine::CancelToken cancel) {
+    co_await engine::Delay(seconds, cancel);
+    HideContents(true);
 }
 
 engine::Vec2 ProductBoxView::GetSize(engine::Vec2 size) {

@@ -9,6 +9,8 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/loop/cancel.h"
+#include "engine/loop/task.h"
 #include "foundation/config/product_config.h"
 #include "world/entity/entity_view.h"
 #include "world/entity/tutorial_object.h"
@@ -64,7 +66,8 @@ public:
     // The level's box preview panel shows (or hides) what this box holds; a failure is written to the crash log.
     void ShowInfo(bool isShow, const Domain::ProductBoxModel& model, LevelView& levelView);
     void ShowInfoHold(bool isShow, const Domain::ProductBoxModel& model, LevelView& levelView);
-    // Plays "Open" or "Close" when the box has clips; with `isInit` it lands on the clip's end at once.
+    // Plays "Open" or "Close" when the box has clips; with `isInit` it lands on the clip's end at once. The goods
+    // inside a shut carton are not drawn: they show as the lid starts to open and go once it has closed.
     void PlayAnimation(bool open, bool isInit);
     // Shows or hides the printed icon; a sprite is fitted into kIconFit × kIconFit at the icon's authored scale.
     void ActiveAvt(bool isActive, std::shared_ptr<engine::Sprite> sprite);
@@ -89,9 +92,12 @@ protected:
 
 private:
     void AddWall(engine::Collider& other);
+    void HideContents(bool hidden);
+    engine::Task HideContentsAfter(float seconds, engine::CancelToken cancel);
 
     std::vector<engine::Weak<engine::Node>> _collidedWall;
     float _avtScale = 0;  // the icon's authored x scale, read on first use
+    engine::CancelSource _closing;
 };
 
 }  // namespace Game::Level::Entity

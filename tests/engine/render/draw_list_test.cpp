@@ -56,6 +56,33 @@ TEST_F(DrawListTest, RenderersOutsideTheViewOrMaskAreDropped) {
     }
 }
 
+TEST_F(DrawListTest, WhatAHiddenNodeShutsInIsNotDrawnUntilItLeaves) {
+    Node& carton = scene.CreateNode("carton");
+    carton.SetPosition({0, 0, 5});
+    Add({0, 0, 5});  // the carton's own body, beside the node that hides
+    Node& inside = carton.AddChild("inside");
+    MeshRenderer& good = Add({0, 0, 5});
+    good.GetNode().SetParent(&inside);
+    inside.SetHidden(true);
+    Node& later = inside.AddChild("later");
+    later.AddComponent<MeshRenderer>(cube, paint);
+    Build();
+    EXPECT_EQ(list.visible, 1);
+    EXPECT_TRUE(later.HiddenInHierarchy());
+
+    Node& copy = engine.GetWorld().Instantiate(carton);  // a copy of a shut carton is shut too
+    EXPECT_TRUE(copy.Find("inside")->HiddenInHierarchy());
+    copy.Destroy();
+    engine.GetWorld().FlushDestroyed();
+
+    good.GetNode().SetParent(nullptr);  // taken out
+    Build();
+    EXPECT_EQ(list.visible, 2);
+    inside.SetHidden(false);
+    Build();
+    EXPECT_EQ(list.visible, 3);
+}
+
 TEST_F(DrawListTest, SharedMeshAndMaterialMakeOneInstancedBatch) {
     for (int i = 0; i < 100; ++i) Add(Vec3(float(i % 10) - 5, float(i / 10) - 5, 20));
     MeshRenderer& own = Add(Vec3(0, 0, 10));

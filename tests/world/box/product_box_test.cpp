@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "world/box/box_fixture.h"
 
 namespace Game::Level::Entity {
@@ -88,6 +90,37 @@ TEST_F(ProductBoxTest, ACartonOpensAndClosesAndAFurnitureBoxHidesWhileOpen) {
     EXPECT_FALSE(shelfBox->View()->GetNode().ActiveSelf());
     shelfHand.Close();
     EXPECT_TRUE(shelfBox->View()->GetNode().ActiveSelf());
+}
+
+TEST_F(ProductBoxTest, TheGoodsInAShutCartonAreNotDrawn) {
+    ProductBoxView& view = MakeBoxView(Config::ProductBoxType::Box, 4);
+    auto& clips = view.GetNode().AddComponent<engine::Animation>();
+    clips.AddClip(std::make_shared<engine::AnimationClip>("Open", 0.4f));
+    clips.AddClip(std::make_shared<engine::AnimationClip>("Close", 0.4f));
+    view.animation = &clips;
+    Frame();
+    auto box = ProductBoxController::Create(view, Record(ProductType::Apple, 2), *root);
+    injector->Inject(*box);
+    hub->AddProductBox(box);
+    boxes.push_back(box);
+    Frame();
+    ASSERT_EQ(box->ProductSlotController().ProductCount(), 2);
+    engine::Node* apple = box->ProductSlotController().Products().front()->Node();
+    EXPECT_TRUE(apple->HiddenInHierarchy());  // delivered shut
+
+    auto& hand = Hold(*box);
+    hand.Open();
+    EXPECT_FALSE(apple->HiddenInHierarchy());
+    hand.Close();
+    EXPECT_FALSE(apple->HiddenInHierarchy());  // seen while the lid swings shut
+    Seconds(0.5f);
+    EXPECT_TRUE(apple->HiddenInHierarchy());
+    // Opened again before the lid is down: nothing goes.
+    hand.Open();
+    hand.Close();
+    hand.Open();
+    Seconds(0.5f);
+    EXPECT_FALSE(apple->HiddenInHierarchy());
 }
 
 TEST_F(ProductBoxTest, PlacingGivesTheLastProductToARackThatTakesIt) {

@@ -28,6 +28,10 @@ void StreamBuffer::Upload(const void* data, std::size_t bytes) {
 }
 
 Device::Device() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    _software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                name.find("SwiftShader") != std::string::npos;
     glGenVertexArrays(1, &_emptyVao);
     glGenVertexArrays(1, &_unlitVao);
     unlitVertices.Upload(nullptr, 4096);

@@ -54,6 +54,9 @@ public:
     unsigned UnlitVertexArray() const { return _unlitVao; }
     unsigned WhiteTexture() const { return _white; }
     void DrawFullScreen() const;
+    // A rasteriser on the CPU (as on machines without a graphics driver). It bins all a frame's triangles before
+    // its threads shade any: handing it the frame in slices lets them shade one while the next is prepared.
+    bool SoftwareRasterizer() const { return _software; }
 
     StreamBuffer mainInstances, shadowInstances, extraInstances, unlitVertices;
     Target scene;      // the 3D picture as drawn, when offscreen
@@ -64,6 +67,7 @@ private:
     Program& Get(int key, const char* vs, const char* fs, const std::string& defines);
     std::map<int, std::unique_ptr<Program>> _programs;
     unsigned _emptyVao = 0, _unlitVao = 0, _white = 0;
+    bool _software = false;
 };
 
 // The lit program's lamp slots for `lamps` lamps: rounded up to a power of two, so that a changing count

@@ -88,7 +88,9 @@ ShadowMap::Redrawn ShadowMap::Update(Device& device, const std::vector<MeshRende
     _moving.clear();
     std::uint64_t resting = view, moving = view;
     for (const MeshRenderer* r : renderers) {
-        if (!r->castShadows || !r->GetMesh() || !r->SharedMaterial() || r->SharedMaterial()->transparent) continue;
+        if (!r->castShadows || !r->GetMesh() || !r->SharedMaterial() || r->SharedMaterial()->transparent ||
+            r->GetNode().HiddenInHierarchy())
+            continue;
         if (r->Stands(frame)) {
             _still.push_back(r);
             resting = Mix(resting, *r);

@@ -86,6 +86,10 @@ int DrawBatches(Device& device, const LitPrograms& programs, const std::vector<B
     Program* current = nullptr;
     unsigned texture = ~0u;
     int calls = 0;
+    // A slice small enough that the software rasteriser's threads start early, large enough that the picture is
+    // stored and reloaded only a few times a frame.
+    constexpr std::size_t kSliceTriangles = 20000;
+    std::size_t slice = 0;
     for (const Batch& b : batches) {
         Program& p = programs.For(b);
         InUse& s = &p == state[0].program ? state[0] : state[1];
@@ -103,6 +107,11 @@ int DrawBatches(Device& device, const LitPrograms& programs, const std::vector<B
         b.mesh->Bind(instanceBuffer, b.first * sizeof(Instance));
         b.mesh->DrawInstanced(int(b.count));
         ++calls;
+        slice += b.mesh->TriangleCount() * b.count;
+        if (device.SoftwareRasterizer() && slice >= kSliceTriangles) {
+            glFlush();
+            slice = 0;
+        }
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
