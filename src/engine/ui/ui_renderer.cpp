@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -74,11 +75,16 @@ UiRenderer::UiRenderer() : _program(std::make_unique<gpu::Program>(kVertexShader
 }
 
 UiRenderer::~UiRenderer() {
-    for (auto& l : _lists) {
-        glDeleteVertexArrays(1, &l->vao);
-        glDeleteBuffers(1, &l->vbo);
-        glDeleteBuffers(1, &l->ibo);
-    }
+    for (auto& l : _lists) DeleteBuffers(*l);
+    DeleteBuffers(_world);
+}
+
+void UiRenderer::DeleteBuffers(ListGpu& gpu) {
+    if (!gpu.vao) return;
+    glDeleteVertexArrays(1, &gpu.vao);
+    glDeleteBuffers(1, &gpu.vbo);
+    glDeleteBuffers(1, &gpu.ibo);
+    gpu.vao = gpu.vbo = gpu.ibo = 0;
 }
 
 UiRenderer::ListGpu& UiRenderer::GpuFor(Canvas* canvas) {
@@ -86,6 +92,13 @@ UiRenderer::ListGpu& UiRenderer::GpuFor(Canvas* canvas) {
         if (l->canvas.Get() == canvas) return *l;
     auto l = std::make_unique<ListGpu>();
     l->canvas = canvas;
+    CreateBuffers(*l);
+    _lists.push_back(std::move(l));
+    return *_lists.back();
+}
+
+void UiRenderer::CreateBuffers(ListGpu& gpu) {
+    ListGpu* l = &gpu;
     glGenVertexArrays(1, &l->vao);
     glGenBuffers(1, &l->vbo);
     glGenBuffers(1, &l->ibo);
@@ -101,8 +114,6 @@ UiRenderer::ListGpu& UiRenderer::GpuFor(Canvas* canvas) {
     attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color));
     attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clip));
     glBindVertexArray(0);
-    _lists.push_back(std::move(l));
-    return *_lists.back();
 }
 
 bool UiRenderer::BuildMesh(const DrawItem& item, const OrderedList& list, Camera* camera, Vec2 screen) {
@@ -166,6 +177,56 @@ void UiRenderer::Upload(ListGpu& gpu, const OrderedList& list) {
                  GL_DYNAMIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_scratch.indices.size() * sizeof(std::uint32_t)),
                  _scratch.indices.data(), GL_DYNAMIC_DRAW);
+    gpu.unclipped = list.world && std::all_of(_scratch.vertices.begin(), _scratch.vertices.end(),
+                                              [](const UiVertex& v) { return v.clip == kNoClip; });
+    if (gpu.unclipped)
+        gpu.uploaded = _scratch;
+    else
+        gpu.uploaded.Clear();
+}
+
+void UiRenderer::AddToWorld(const ListGpu& gpu, const Mat4& toWorld, bool depthTest) {
+    const std::uint32_t base = std::uint32_t(_worldMesh.vertices.size());
+    for (UiVertex v : gpu.uploaded.vertices) {
+        v.position = Vec3(toWorld * Vec4(v.position, 1));
+        _worldMesh.vertices.push_back(v);
+    }
+    for (const Batch& b : gpu.batches) {
+        const std::uint32_t first = std::uint32_t(_worldMesh.indices.size());
+        for (std::uint32_t i = 0; i < b.count; ++i)
+            _worldMesh.indices.push_back(base + gpu.uploaded.indices[b.first + i]);
+        WorldBatch* last = _worldBatches.empty() ? nullptr : &_worldBatches.back();
+        if (last && last->texture == b.texture && last->depthTest == depthTest)
+            last->count += b.count;
+        else
+            _worldBatches.push_back({b.texture, depthTest, first, b.count});
+    }
+}
+
+void UiRenderer::DrawWorld(Camera& camera, UiSystem::Stats& stats) {
+    if (_worldBatches.empty()) return;
+    if (!_world.vao) CreateBuffers(_world);
+    glBindVertexArray(_world.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _world.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_worldMesh.vertices.size() * sizeof(UiVertex)), _worldMesh.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_worldMesh.indices.size() * sizeof(std::uint32_t)),
+                 _worldMesh.indices.data(), GL_STREAM_DRAW);
+    _program->Set("uMatrix", camera.ViewProjection());
+    for (const WorldBatch& b : _worldBatches) {
+        if (b.depthTest) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
+        glDrawElements(GL_TRIANGLES, GLsizei(b.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(std::size_t(b.first) * sizeof(std::uint32_t)));
+        ++stats.drawCalls;
+    }
+    _worldBatches.clear();
+    _worldMesh.Clear();
 }
 
 unsigned UiRenderer::TextureId(const TextureSlot& slot) {
@@ -250,6 +311,11 @@ void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camer
             if (!camera) continue;
             const Mat4 toWorld = root.CanvasToWorld();
             if (!InView(frustum, root, toWorld)) continue;
+            if (gpu.unclipped) {
+                AddToWorld(gpu, toWorld, root.DepthTest());
+                continue;
+            }
+            DrawWorld(*camera, stats);
             matrix = camera->ViewProjection() * toWorld;
             if (root.DepthTest()) {
                 glEnable(GL_DEPTH_TEST);
@@ -258,6 +324,7 @@ void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camer
                 glDisable(GL_DEPTH_TEST);
             }
         } else {
+            if (camera) DrawWorld(*camera, stats);
             Vec2 size = screenSize / root.ScaleFactor();
             matrix = glm::ortho(0.f, size.x, 0.f, size.y, -10000.f, 10000.f);
             glDisable(GL_DEPTH_TEST);
@@ -271,6 +338,7 @@ void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camer
             ++stats.drawCalls;
         }
     }
+    if (camera) DrawWorld(*camera, stats);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
@@ -278,9 +346,7 @@ void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camer
     // Buffers of canvases that are gone.
     std::erase_if(_lists, [](const std::unique_ptr<ListGpu>& l) {
         if (l->used) return false;
-        glDeleteVertexArrays(1, &l->vao);
-        glDeleteBuffers(1, &l->vbo);
-        glDeleteBuffers(1, &l->ibo);
+        DeleteBuffers(*l);
         return true;
     });
 }

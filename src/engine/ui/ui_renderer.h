@@ -1,6 +1,7 @@
 // Engine-private. The batched 2D renderer: one shader for textured, coloured triangles clipped to
 // rectangles; per draw list one vertex buffer, uploaded only when a graphic in it changed; runs of one
-// texture drawn with one call.
+// texture drawn with one call. World canvases that clip nothing (a store's price tags) are carried into the
+// world on the CPU each frame and drawn together, back to front, a call per run of one texture.
 #pragma once
 
 #include <map>
@@ -40,10 +41,23 @@ private:
         std::vector<const void*> signature;  // the graphics and their meshes last uploaded
         std::vector<Batch> batches;
         bool used = false;
+        UiMesh uploaded;         // a copy of what the buffers hold, for world canvases
+        bool unclipped = false;  // no vertex of it is clipped
+    };
+    struct WorldBatch {
+        TextureSlot texture;
+        bool depthTest = false;
+        std::uint32_t first = 0, count = 0;
     };
     // Builds the graphic's triangles when anything they depend on changed; true when it did.
     bool BuildMesh(const struct DrawItem& item, const OrderedList& list, Camera* camera, Vec2 screen);
     ListGpu& GpuFor(Canvas* canvas);
+    static void CreateBuffers(ListGpu& gpu);
+    static void DeleteBuffers(ListGpu& gpu);
+    // Appends a world canvas's triangles, carried into the world, to the shared world batches.
+    void AddToWorld(const ListGpu& gpu, const Mat4& toWorld, bool depthTest);
+    // Draws the shared world batches and empties them.
+    void DrawWorld(Camera& camera, UiSystem::Stats& stats);
     void Upload(ListGpu& gpu, const OrderedList& list);
     unsigned TextureId(const TextureSlot& slot);
     void UploadAtlas();
@@ -52,6 +66,9 @@ private:
     std::unique_ptr<gpu::Program> _program;
     std::vector<std::unique_ptr<ListGpu>> _lists;
     UiMesh _scratch;
+    ListGpu _world;  // buffers of the shared world batches
+    UiMesh _worldMesh;
+    std::vector<WorldBatch> _worldBatches;
 };
 
 }  // namespace engine
