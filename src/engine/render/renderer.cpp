@@ -119,6 +119,13 @@ void Renderer::DrawFrame() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
+    // The outlines' silhouettes first, seen by the camera drawn last (the one they are drawn over).
+    gpu::OutlinePlan outlines;
+    if (start < cameras.size() && !_world.Registry<Outline>().empty())
+        outlines = gpu::PrepareOutlines(g.device, size, _world.Registry<Outline>(),
+                                        ViewOf(*cameras.back(), _settings, frame), float(size.x) / float(full.x));
+    draw.Bind();
+
     const ViewSetup* last = nullptr;
     ViewSetup view;
     for (std::size_t i = start; i < cameras.size(); ++i) {
@@ -166,8 +173,7 @@ void Renderer::DrawFrame() {
         _stats.triangles += g.list.triangles;
         _stats.lamps = lights.lampCount;
     }
-    if (last && !_world.Registry<Outline>().empty())
-        gpu::DrawOutlines(g.device, draw, _world.Registry<Outline>(), *last, float(size.x) / float(full.x));
+    if (last) gpu::FinishOutlines(g.device, draw, outlines, *last);
 
     if (draw.fbo != 0) {
         if (_settings.smoothEdges)

@@ -140,6 +140,28 @@ TEST_F(RenderTest, OutlineRingsTheSilhouetteOnlyWhileVisible) {
     EXPECT_TRUE(Near(PixelAt(80, 60), kGreen)) << "an opaque fill covers the surface";
 }
 
+TEST_F(RenderTest, OutlinesShareAPassByColourAndEachKeepsItsOwn) {
+    AddCamera(Vec3(0), Camera::Clear::Color, kBlue);
+    // Three boxes in a row: left and middle yellow (one pass), right green.
+    MeshRenderer& left = AddBox(Vec3(-1.2f, 0, 4), Vec3(0.6f), Glowing(kRed));
+    MeshRenderer& middle = AddBox(Vec3(0, 0, 4), Vec3(0.6f), Glowing(kRed));
+    MeshRenderer& right = AddBox(Vec3(1.2f, 0, 4), Vec3(0.6f), Glowing(kRed));
+    left.GetNode().AddComponent<Outline>(Color(1, 1, 0), 4.f);
+    middle.GetNode().AddComponent<Outline>(Color(1, 1, 0), 4.f);
+    right.GetNode().AddComponent<Outline>(Color(0, 1, 0), 4.f);
+    Frame();
+    ASSERT_TRUE(Near(PixelAt(49, 60), kRed) && Near(PixelAt(80, 60), kRed) && Near(PixelAt(111, 60), kRed));
+    // Walking left from each box's centre, the first pixel past its red is its line's colour.
+    auto lineLeftOf = [&](int from) {
+        int x = from;
+        while (x > 0 && Near(PixelAt(x, 60), kRed)) --x;
+        return PixelAt(x - 1, 60);
+    };
+    EXPECT_TRUE(Near(lineLeftOf(49), Color(1, 1, 0), 0.15f));
+    EXPECT_TRUE(Near(lineLeftOf(80), Color(1, 1, 0), 0.15f));
+    EXPECT_TRUE(Near(lineLeftOf(111), Color(0, 1, 0), 0.15f));
+}
+
 TEST_F(RenderTest, TransparentBlendsOverOpaqueAndSpritesStackBySortingOrder) {
     AddCamera(Vec3(0), Camera::Clear::Color, Color(0, 0, 0));
     AddBox(Vec3(0, 0, 5), Vec3(3), Glowing(kBlue));

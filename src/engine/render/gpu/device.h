@@ -59,9 +59,9 @@ public:
     bool SoftwareRasterizer() const { return _software; }
 
     StreamBuffer mainInstances, shadowInstances, extraInstances, unlitVertices;
-    Target scene;      // the 3D picture as drawn, when offscreen
-    Target mask;       // outline silhouettes
-    Target occlusion;  // ambient occlusion at half size
+    Target scene;                                // the 3D picture as drawn, when offscreen
+    std::vector<std::unique_ptr<Target>> masks;  // outline silhouettes, one per line colour and width
+    Target occlusion;                            // ambient occlusion at half size
 
 private:
     Program& Get(int key, const char* vs, const char* fs, const std::string& defines);

@@ -92,74 +92,108 @@ bool ScreenRect(const Bounds& b, const ViewSetup& view, IVec2 size, float grow, 
 
 }  // namespace
 
-int DrawOutlines(Device& device, const Surface& target, const std::vector<Outline*>& outlines, const ViewSetup& view,
-                 float pixelScale) {
-    int drawn = 0;
-    const IVec2 size = target.size;
+OutlinePlan PrepareOutlines(Device& device, IVec2 size, const std::vector<Outline*>& outlines, const ViewSetup& view,
+                            float pixelScale) {
+    OutlinePlan plan;
     for (const Outline* o : outlines) {
-        std::vector<MeshRenderer*> renderers;
-        std::vector<Instance> instances;
+        OutlinePlan::Piece piece;
         Bounds box;
         bool first = true;
         for (MeshRenderer* r : o->GetNode().GetComponentsInChildren<MeshRenderer>()) {
-            if (!r->Enabled() || !r->GetMesh() || !InMask(view.cullingMask, r->GetNode().Layer())) continue;
-            renderers.push_back(r);
-            instances.push_back(ToInstance(r->GetNode().LocalToWorld()));
+            if (!r->Enabled() || !r->GetMesh() || !InMask(view.cullingMask, r->GetNode().Layer()) ||
+                r->GetNode().HiddenInHierarchy())
+                continue;
+            piece.renderers.push_back(r);
+            piece.instances.push_back(ToInstance(r->GetNode().LocalToWorld()));
             if (first)
                 box = r->WorldBounds(), first = false;
             else
                 box.Encapsulate(r->WorldBounds());
         }
-        if (renderers.empty()) continue;
-        float width = std::clamp(o->width, 1.f, 8.f) * pixelScale;
+        if (piece.renderers.empty()) continue;
+        const float width = std::clamp(o->width, 1.f, 8.f) * pixelScale;
         IVec2 lo, hi;
         if (!ScreenRect(box, view, size, width + 2, lo, hi)) continue;
-        Program& flat = device.Flat();
+        auto group = std::find_if(plan.groups.begin(), plan.groups.end(), [&](const OutlinePlan::Group& g) {
+            return g.color == o->outlineColor && g.width == width;
+        });
+        if (group == plan.groups.end()) {
+            group = plan.groups.insert(plan.groups.end(), {o->outlineColor, width, lo, hi, {}});
+        } else {
+            group->lo = glm::min(group->lo, lo);
+            group->hi = glm::max(group->hi, hi);
+        }
+        piece.fill = o->fillColor;
+        group->pieces.push_back(std::move(piece));
+    }
+    if (device.masks.size() < plan.groups.size()) device.masks.resize(plan.groups.size());
+    Program& flat = device.Flat();
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    for (std::size_t i = 0; i < plan.groups.size(); ++i) {
+        const OutlinePlan::Group& g = plan.groups[i];
+        if (!device.masks[i]) device.masks[i] = std::make_unique<Target>();
+        device.masks[i]->Ensure(size, 1, false);
+        device.masks[i]->Bind();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(g.lo.x, g.lo.y, g.hi.x - g.lo.x, g.hi.y - g.lo.y);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
         flat.Use();
         flat.Set("uViewProjection", view.viewProjection);
-        glEnable(GL_CULL_FACE);
-        if (o->fillColor.a > 0) {  // the fill tints the visible surface
-            target.Bind();
+        flat.Set("uColor", Vec4(1));
+        for (const OutlinePlan::Piece& piece : g.pieces)
+            plan.drawn += DrawFlat(device, piece.renderers, piece.instances);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glEnable(GL_DEPTH_TEST);
+    return plan;
+}
+
+void FinishOutlines(Device& device, const Surface& target, const OutlinePlan& plan, const ViewSetup& view) {
+    if (plan.groups.empty()) return;
+    target.Bind();
+    // The fills tint the visible surface.
+    Program& flat = device.Flat();
+    glEnable(GL_CULL_FACE);
+    for (const OutlinePlan::Group& g : plan.groups)
+        for (const OutlinePlan::Piece& piece : g.pieces) {
+            if (piece.fill.a <= 0) continue;
+            flat.Use();
+            flat.Set("uViewProjection", view.viewProjection);
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
             glDepthMask(GL_FALSE);
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-            flat.Set("uColor", o->fillColor);
-            DrawFlat(device, renderers, instances);
+            flat.Set("uColor", piece.fill);
+            DrawFlat(device, piece.renderers, piece.instances);
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
             glDepthFunc(GL_LESS);
         }
-        // The silhouette, then a ring around it: crisp whatever the mesh's normals.
-        device.mask.Ensure(size, 1, false);
-        device.mask.Bind();
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_DEPTH_TEST);
-        flat.Use();
-        flat.Set("uColor", Vec4(1));
-        drawn += DrawFlat(device, renderers, instances);
-        target.Bind();
-        glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-        Program& ring = device.Outline();
-        ring.Use();
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, device.mask.ColorTexture());
-        ring.Set("uMask", 0);
-        ring.Set("uTexel", Vec2(1.f / float(size.x), 1.f / float(size.y)));
-        ring.Set("uWidth", width);
-        ring.Set("uColor", o->outlineColor);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    // A ring around each silhouette: crisp whatever the meshes' normals.
+    glDisable(GL_DEPTH_TEST);
+    Program& ring = device.Outline();
+    ring.Use();
+    glActiveTexture(GL_TEXTURE0);
+    ring.Set("uMask", 0);
+    ring.Set("uTexel", Vec2(1.f / float(target.size.x), 1.f / float(target.size.y)));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t i = 0; i < plan.groups.size(); ++i) {
+        const OutlinePlan::Group& g = plan.groups[i];
+        glScissor(g.lo.x, g.lo.y, g.hi.x - g.lo.x, g.hi.y - g.lo.y);
+        glBindTexture(GL_TEXTURE_2D, device.masks[i]->ColorTexture());
+        ring.Set("uWidth", g.width);
+        ring.Set("uColor", g.color);
         device.DrawFullScreen();
-        glDisable(GL_BLEND);
-        glDisable(GL_SCISSOR_TEST);
-        glEnable(GL_DEPTH_TEST);
     }
-    return drawn;
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace engine::gpu

@@ -6,10 +6,12 @@
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu/layout.h"
 
 namespace engine {
+class MeshRenderer;
 class Outline;
-}
+}  // namespace engine
 
 namespace engine::gpu {
 
@@ -23,8 +25,28 @@ void ApplyOcclusion(Device& device, const Surface& target, const ViewSetup& view
 // stair-stepped edges smoothed.
 void SmoothEdges(Device& device, const Surface& from, const Surface& to);
 
-// Draws the fill and line of each outline over the picture in `target`. Returns the renderers outlined.
-int DrawOutlines(Device& device, const Surface& target, const std::vector<Outline*>& outlines, const ViewSetup& view,
-                 float pixelScale);
+// The outlines of a frame: those of one line colour and width share a mask of their silhouettes and one pass.
+struct OutlinePlan {
+    struct Piece {
+        std::vector<MeshRenderer*> renderers;
+        std::vector<Instance> instances;
+        Color fill;
+    };
+    struct Group {
+        Color color;
+        float width = 0;     // pixels of the picture drawn
+        IVec2 lo{0}, hi{0};  // the pixels the group's lines may touch
+        std::vector<Piece> pieces;
+    };
+    std::vector<Group> groups;
+    int drawn = 0;  // renderers outlined
+};
+
+// Draws the silhouettes into the masks, before the picture: a software rasteriser fills them while the world is
+// prepared, and the picture never waits on them. `size` is the picture's.
+OutlinePlan PrepareOutlines(Device& device, IVec2 size, const std::vector<Outline*>& outlines, const ViewSetup& view,
+                            float pixelScale);
+// Draws the fills and lines over the picture in `target`.
+void FinishOutlines(Device& device, const Surface& target, const OutlinePlan& plan, const ViewSetup& view);
 
 }  // namespace engine::gpu
