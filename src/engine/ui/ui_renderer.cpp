@@ -79,6 +79,14 @@ UiRenderer::~UiRenderer() {
     DeleteBuffers(_world);
 }
 
+void UiRenderer::Fill(const ListGpu& gpu, const UiMesh& mesh, unsigned usage) {
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(UiVertex)), mesh.vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                 usage);
+}
+
 void UiRenderer::DeleteBuffers(ListGpu& gpu) {
     if (!gpu.vao) return;
     glDeleteVertexArrays(1, &gpu.vao);
@@ -171,12 +179,7 @@ void UiRenderer::Upload(ListGpu& gpu, const OrderedList& list) {
                 gpu.batches.push_back({part.texture, first, part.indexCount});
         }
     }
-    glBindVertexArray(gpu.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_scratch.vertices.size() * sizeof(UiVertex)), _scratch.vertices.data(),
-                 GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_scratch.indices.size() * sizeof(std::uint32_t)),
-                 _scratch.indices.data(), GL_DYNAMIC_DRAW);
+    Fill(gpu, _scratch, GL_DYNAMIC_DRAW);
     gpu.unclipped = list.world && std::all_of(_scratch.vertices.begin(), _scratch.vertices.end(),
                                               [](const UiVertex& v) { return v.clip == kNoClip; });
     if (gpu.unclipped)
@@ -206,12 +209,7 @@ void UiRenderer::AddToWorld(const ListGpu& gpu, const Mat4& toWorld, bool depthT
 void UiRenderer::DrawWorld(Camera& camera, UiSystem::Stats& stats) {
     if (_worldBatches.empty()) return;
     if (!_world.vao) CreateBuffers(_world);
-    glBindVertexArray(_world.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _world.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_worldMesh.vertices.size() * sizeof(UiVertex)), _worldMesh.vertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_worldMesh.indices.size() * sizeof(std::uint32_t)),
-                 _worldMesh.indices.data(), GL_STREAM_DRAW);
+    Fill(_world, _worldMesh, GL_STREAM_DRAW);
     _program->Set("uMatrix", camera.ViewProjection());
     for (const WorldBatch& b : _worldBatches) {
         if (b.depthTest) {

@@ -54,6 +54,8 @@ private:
     ListGpu& GpuFor(Canvas* canvas);
     static void CreateBuffers(ListGpu& gpu);
     static void DeleteBuffers(ListGpu& gpu);
+    // Binds the list's vertex array and replaces its buffers' content with `mesh`.
+    static void Fill(const ListGpu& gpu, const UiMesh& mesh, unsigned usage);
     // Appends a world canvas's triangles, carried into the world, to the shared world batches.
     void AddToWorld(const ListGpu& gpu, const Mat4& toWorld, bool depthTest);
     // Draws the shared world batches and empties them.
