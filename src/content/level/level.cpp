@@ -19,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "progression/quest/quest_tracking.h"
+#include "world/deliver/deliver_module.h"
 #include "world/sign/open_close_sign_view.h"
 
 namespace content::level {
@@ -49,6 +50,7 @@ void BuildLevel(engine::Scene& scene) {
     Game::Level::Entity::PreviewBoxView& preview = BuildPreviewBoxPanel(theme, root);
     BuildLevelView(root, {hud, *body.GetComponent<Game::Level::Player::PlayerView>(), fixtures, preview});
     BuildPoolView(root);
+    root.AddComponent<Game::Level::Modules::DeliverModuleView>();
     WireSign(root.AddComponent<Game::Level::Modules::OpenCloseSignView>(), fixtures);
     root.AddComponent<Game::Quest::QuestTracking>();  // the quest counters live with the level
 }

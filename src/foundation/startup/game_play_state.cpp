@@ -25,6 +25,7 @@
 #include "progression/stats/store_stat_data.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/loading/loading_screen_container.h"
+#include "world/deliver/deliver_module.h"
 #include "world/entity/item_controller.h"
 #include "world/hub/game_manager.h"
 #include "world/level/level_view.h"
@@ -146,6 +147,7 @@ void GamePlayState::AddModule(engine::Component& component) {
 void GamePlayState::InitLevelModules() {
     // The level modules join here, in their fixed order, as each is built.
     AddModule<Level::Modules::GOPoolModule, Level::Modules::GOPoolModuleView>(*_levelView);
+    AddModule<Level::Modules::DeliverModule, Level::Modules::DeliverModuleView>(*_levelView);
     AddModule<Level::Modules::OpenCloseSignModule, Level::Modules::OpenCloseSignView>(*_levelView);
 }
 

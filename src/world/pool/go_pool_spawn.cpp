@@ -19,6 +19,7 @@
 #include "foundation/domain/save_file.h"
 #include "world/box/product_box_controller.h"
 #include "world/box/product_box_view.h"
+#include "world/deliver/deliver_module.h"
 #include "world/hub/game_manager.h"
 #include "world/pool/go_pool_module.h"
 
@@ -218,6 +219,8 @@ void GOPoolModule::SpawnProductBoxReward(const Config::ProductData* productData)
 
 void GOPoolModule::QuestSpawnProductBox(const Domain::ItemBuyInStore& itemBuyInStore) {
     SpawnProductBox(itemBuyInStore);
+    if (DeliverModule* deliver = DeliverModule::Instance(); deliver && deliver->EventCallNotiDeliver)
+        deliver->EventCallNotiDeliver();
 }
 
 }  // namespace Game::Level::Modules
