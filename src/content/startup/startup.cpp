@@ -17,6 +17,7 @@
 #include "hud/gameplay/game_play_hud_view.h"
 #include "hud/holding/holding_product_box_mediator.h"
 #include "hud/holding/holding_shelf_mediator.h"
+#include "hud/indicator/notification_controller.h"
 #include "hud/price/set_price_product_mediator.h"
 
 namespace content::startup {
@@ -45,6 +46,7 @@ void BuildStartupScene(engine::World& world) {
     gameView.Huds.push_back(&setPrice);
 
     root.AddComponent<Game::States::GameStartBehaviour>();
+    root.AddComponent<Game::UI::NotificationController>();  // the red dots' registry, injected by the HUDs
     loading::BuildLoadingScreen(theme, root);
     sound::BuildSoundManager(root.AddChild("Sound"));
     world.DontDestroyOnLoad(root);
