@@ -12,7 +12,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rounded_sprite.h"
 #include "engine/ui/selectable.h"
+#include "hud/gameplay/deliver_container.h"
 #include "hud/gameplay/game_play_hud_view.h"
+#include "hud/gameplay/projection_container.h"
 
 namespace content::ui {
 
@@ -99,6 +101,48 @@ MoneySet BuildMoneySet(const Theme& theme, const HudSprites& sprites, engine::No
     pill("CashPill", 340, 0, out.cash, out.bank, "BankButton");
     pill("TicketPill", 200, 360, out.tickets, out.bank2, "BankButton2");
     return out;
+}
+
+// The delivery panel: the time to the next arrival over two speed-ups, a rewarded ad and skip tickets.
+void BuildDeliverPanel(const Theme& theme, const HudSprites& sprites, engine::Node& side,
+                       Game::UI::Hud::ProjectionContainer& panels,
+                       const std::vector<std::shared_ptr<engine::Sprite>>& inline_) {
+    engine::Node& node = theme.Box(side, "DeliverContainer", {420, 176});
+    Theme::Place(node, {0, 1}, {0, 1}, {0, 0});
+    auto& panel = node.AddComponent<Game::UI::Hud::DeliverContainer>();
+    engine::Node& frame = theme.Box(node, "Frame", {420, 176});
+    Theme::Place(frame, {0, 1}, {0, 1}, {0, 0});
+    PlainBack(frame, sprites.pill, kPill);
+    engine::Node& time =
+        theme.Label(frame, "TextTime", "Next delivery in 0:00", kBodyText, p::kHoney, engine::TextAnchor::MiddleLeft);
+    Theme::Place(time, {0, 1}, {0, 1}, {28, -14});
+    time.GetComponent<engine::RectTransform>()->SetSizeDelta({370, 56});
+    auto button = [&](const std::string& name, float x, Tone tone) -> engine::Node& {
+        engine::Node& b = theme.Button(frame, name, "", {176, kMinTouch}, tone);
+        Theme::Place(b, {0, 0}, {0, 0}, {x, 16});
+        return b;
+    };
+    engine::Node& ad = button("BtnSpeedUpAd", 24, Tone::Secondary);
+    theme.Label(ad, "Text", "Watch ad", kSmallText + 2, p::kInk);
+    engine::Node& tickets = button("BtnSpeedUpEnegy", 220, Tone::Primary);
+    engine::Node& getMore = theme.Label(tickets, "TextGetMore", "SPEED UP", kSmallText - 4, p::kPaper);
+    Theme::Place(getMore, {0.5f, 1}, {0.5f, 1}, {0, -4});
+    getMore.GetComponent<engine::RectTransform>()->SetSizeDelta({170, 36});
+    engine::Node& price = theme.Label(tickets, "TextValueSpeedEnegy", "", kSmallText + 2, p::kPaper);
+    Theme::Place(price, {0.5f, 0}, {0.5f, 0}, {0, 6});
+    price.GetComponent<engine::RectTransform>()->SetSizeDelta({170, 44});
+    price.GetComponent<engine::Label>()->SetSprites(inline_);
+
+    panel._projectionContainer = &panels;
+    panel._parent = &frame;
+    panel._btnSpeedUpAd = ad.GetComponent<Game::UI::ItemIPointBtn>();
+    panel._btnSpeedUpEnegy = tickets.GetComponent<Game::UI::ItemIPointBtn>();
+    panel._textTime = time.GetComponent<engine::Label>();
+    panel._textGetMore = getMore.GetComponent<engine::Label>();
+    panel._textValueSpeedEnegy = price.GetComponent<engine::Label>();
+    panel.rectTransformCurrent = node.GetComponent<engine::RectTransform>();
+    panels.deliverContainer = &panel;
+    node.SetActive(false);
 }
 
 }  // namespace
@@ -206,6 +250,18 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     Theme::Place(note, {0.5f, 1}, {0.5f, 1}, {0, -226});
     view._notificationContainer = &note;
     view._notificationText = text;
+
+    // The side panels, down the left under the message lines; they slide in from the edge.
+    engine::Node& side = theme.Box(root, "ProjectionContainer", {440, 330});
+    Theme::Place(side, {0, 1}, {0, 1}, {32, -320});
+    auto& panels = side.AddComponent<Game::UI::Hud::ProjectionContainer>();
+    panels.Count = 2;
+    view._projectionContainer = &panels;
+    BuildDeliverPanel(theme, sprites, side, panels, inlineSprites);
+    engine::Node& arrived = Line(theme, sprites, root, "DeliverNoti", {540, 80}, p::kSage, p::kPaper, text);
+    Theme::Place(arrived, {0.5f, 1}, {0.5f, 1}, {0, -322});
+    text->SetText("Your delivery is at the front door");
+    panels.deliverNoti = &arrived;
 
     // Staff countdowns at the right, one pill each, stacked as they run.
     engine::Node& countdowns = theme.Box(root, "CountDown", {300, 168});

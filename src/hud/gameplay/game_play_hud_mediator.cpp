@@ -9,7 +9,9 @@
 #include "foundation/config/game_config.h"
 #include "foundation/config/remote_config_service.h"
 #include "foundation/core/timer.h"
+#include "hud/gameplay/deliver_container.h"
 #include "services/loading/loading_screen_container.h"
+#include "world/deliver/deliver_module.h"
 #include "world/hub/game_manager.h"
 
 namespace Game::UI::Hud {
@@ -75,10 +77,72 @@ void GamePlayHudMediator::Show() {
     }
     _timer->TICK.Add(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnTick));
     _timer->ONE_SECOND_TICK.Add(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnOneSecondTick));
+    BindDelivery(true);
     StartFrameRate();
 }
 
+void GamePlayHudMediator::BindDelivery(bool bind) {
+    Level::Modules::DeliverModule* deliver = Level::Modules::DeliverModule::Instance();
+    if (!deliver) return;
+    ProjectionContainer* panels = View()._projectionContainer.Get();
+    DeliverContainer* panel = panels ? panels->deliverContainer.Get() : nullptr;
+    const auto ad = engine::Delegate<>::Bind(deliver, &Level::Modules::DeliverModule::HandleSpeedUpAdClick);
+    const auto tickets = engine::Delegate<>::Bind(deliver, &Level::Modules::DeliverModule::HandleSpeedUpEnegyClick);
+    if (!bind) {
+        deliver->EventCallNotiDeliver = nullptr;
+        deliver->EventActiveDeliver = nullptr;
+        deliver->EventUpdateTimeDeliver = nullptr;
+        deliver->EventSetEnegySpeedUp = nullptr;
+        if (panel) {
+            panel->UnRegisterSpeedAd(ad);
+            panel->UnRegisterSpeedEnegy(tickets);
+        }
+        return;
+    }
+    engine::Weak<ProjectionContainer> queue = panels;
+    engine::Weak<DeliverContainer> weakPanel = panel;
+    deliver->EventCallNotiDeliver = [queue] {
+        if (ProjectionContainer* q = queue.Get()) q->OnActiveNotiDeliver(true);
+    };
+    deliver->EventActiveDeliver = [this](bool active) { OnActiveDeliver(active); };
+    deliver->EventUpdateTimeDeliver = [weakPanel](int seconds) {
+        if (DeliverContainer* p = weakPanel.Get()) p->UpdateTextTimeDeliver(seconds);
+    };
+    deliver->EventSetEnegySpeedUp = [weakPanel](int tickets) {
+        if (DeliverContainer* p = weakPanel.Get()) p->SettingEnegySpeedUp(tickets);
+    };
+    if (panel) {
+        panel->RegisterSpeedAd(ad);
+        panel->RegisterSpeedEnegy(tickets);
+    }
+    deliver->StartOpenGame();
+}
+
+void GamePlayHudMediator::OnActiveDeliver(bool active) {
+    ProjectionContainer* panels = View()._projectionContainer.Get();
+    DeliverContainer* panel = panels ? panels->deliverContainer.Get() : nullptr;
+    if (!panels || !panel) return;
+    if (!active) {
+        panel->OnActiveDeliver(false);
+        panels->UnregisterProjection(ProjectionType::Delivery);
+        return;
+    }
+    auto entry = std::make_shared<ProjectionData>();
+    entry->Obj = &panel->GetNode();
+    entry->Tier = 9;
+    entry->projectionType = ProjectionType::Delivery;
+    engine::Weak<DeliverContainer> weakPanel = panel;
+    entry->ActiveEvent = [weakPanel](float) {
+        if (DeliverContainer* p = weakPanel.Get()) p->OnActiveDeliver(true);
+    };
+    entry->UnShowEvent = [weakPanel] {
+        if (DeliverContainer* p = weakPanel.Get()) p->OnActiveDeliver(false);
+    };
+    panels->RegisterProjection(std::move(entry));
+}
+
 void GamePlayHudMediator::Hide() {
+    BindDelivery(false);
     if (_gameManager) {
         Managers::GameManager& hub = *_gameManager;
         hub.OPEN_SIGN_DOOR.Remove(this, &GamePlayHudMediator::OnOpenSignDoor);

@@ -51,6 +51,8 @@ public:
     void OnOneSecondTick();
     void CashierCountDown();
     void RestockerCountDown();
+    // The delivery module's events, into the side panels.
+    void OnActiveDeliver(bool active);
 
 protected:
     void Show() override;
@@ -66,6 +68,7 @@ private:
                        void (GamePlayHudMediator::*tick)());
     void SetIcon(int index);
     void StartFrameRate();
+    void BindDelivery(bool bind);
 
     Injection::Inject<Managers::GameManager> _gameManager;
     Injection::Inject<Config::GameConfig> _gameConfig;

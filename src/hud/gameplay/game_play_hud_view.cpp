@@ -112,6 +112,7 @@ void GamePlayHudView::RemapReferences(const engine::CloneMap& map) {
     map.Remap(_allInButton);
     map.Remap(_iconAllInButton);
     map.Remap(_holdingFillImage);
+    map.Remap(_projectionContainer);
 }
 
 }  // namespace Game::UI::Hud

@@ -21,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "foundation/domain/game_model.h"
 #include "hud/base/base_hud.h"
+#include "hud/gameplay/projection_container.h"
 #include "hud/layout/top_ui.h"
 #include "hud/widgets/item_ipoint.h"
 
@@ -44,6 +45,7 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> _listIconButtonPad;
     engine::Weak<engine::Image> _holdingFillImage;
     // ---- message lines
+    engine::Weak<ProjectionContainer> _projectionContainer;  // the side panels
     engine::Weak<engine::Node> _messageContainer, _hintMessageContainer, _notificationContainer;
     engine::Weak<engine::Label> _messageText, _hintMessageText, _notificationText;
     // ---- countdowns of hired staff

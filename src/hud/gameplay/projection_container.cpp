@@ -4,6 +4,7 @@
 
 #include "engine/loop/engine.h"
 #include "engine/scene/node.h"
+#include "hud/gameplay/deliver_container.h"
 
 namespace Game::UI::Hud {
 
@@ -17,6 +18,11 @@ float EngineTime() {
 }
 
 }  // namespace
+
+void ProjectionContainer::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(deliverNoti);
+    map.Remap(deliverContainer);
+}
 
 void ProjectionContainer::RegisterProjection(std::shared_ptr<ProjectionData> data) {
     if (!data) return;

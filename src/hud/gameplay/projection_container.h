@@ -15,6 +15,8 @@
 
 namespace Game::UI::Hud {
 
+class DeliverContainer;
+
 enum class ProjectionType : std::int32_t {
     Tutorial = 0,
     Delivery = 1,
@@ -39,7 +41,8 @@ struct ProjectionData {
 class ProjectionContainer final : public engine::ComponentOf<ProjectionContainer> {
 public:
     engine::Weak<engine::Node> deliverNoti;  // the delivery notice, outside the queue
-    std::uint8_t Count = 2;                  // the most panels visible at once
+    engine::Weak<DeliverContainer> deliverContainer;
+    std::uint8_t Count = 2;  // the most panels visible at once
 
     // Queues an entry (a type already queued keeps its first entry) and shows it if it fits.
     void RegisterProjection(std::shared_ptr<ProjectionData> data);
@@ -52,7 +55,7 @@ public:
     const std::vector<std::shared_ptr<ProjectionData>>& projectionDatas() const { return _projectionDatas; }
     bool isShowRewardAdOrOffer() const { return _isShowRewardAdOrOffer; }
 
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(deliverNoti); }
+    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     static bool IsOffer(ProjectionType type) {

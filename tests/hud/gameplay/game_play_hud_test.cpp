@@ -11,6 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "foundation/core/timer.h"
 #include "hud/base/hud_manager.h"
+#include "hud/gameplay/deliver_container.h"
 #include "hud/gameplay/game_play_hud_mediator.h"
 #include "world/hub/hub_fixture.h"
 
@@ -240,6 +241,35 @@ TEST_F(GamePlayHudTest, AHireAnnouncesItselfAndItsCountdownEndsByItself) {
     EXPECT_EQ(timer.ONE_SECOND_TICK.Count(), 1) << "only the frame-rate sampling is left";
     hub->ActiveEventCashierRented();
     EXPECT_TRUE(Shown(view->_parentCoundDown)) << "a new hire shows the group again";
+}
+
+TEST_F(GamePlayHudTest, TheDeliveryPanelReadsTheTimeLeftAndAsksForTicketsWhenThereAreNone) {
+    engine::Node& node = scene.CreateNode("DeliverContainer");
+    auto& panel = node.AddComponent<DeliverContainer>();
+    auto label = [&](const char* name) { return &node.AddChild(name).AddComponent<engine::Label>(); };
+    engine::Label* time = label("Time");
+    engine::Label* getMore = label("GetMore");
+    engine::Label* price = label("Price");
+    panel._textTime = time;
+    panel._textGetMore = getMore;
+    panel._textValueSpeedEnegy = price;
+    for (auto [seconds, text] :
+         {std::pair{125, "Next delivery in 2:05"}, {59, "Next delivery in 0:59"}, {3600, "Next delivery in 60:00"}}) {
+        panel.UpdateTextTimeDeliver(seconds);
+        EXPECT_EQ(time->Text(), text);
+    }
+    Data().Ticket = 0;
+    panel.SettingEnegySpeedUp(3);
+    panel.OnActiveDeliver(true);
+    EXPECT_EQ(getMore->Text(), "GET MORE?");
+    EXPECT_EQ(price->Text(), "<sprite=1>");
+    Data().Ticket = 5;
+    panel.SettingEnegySpeedUp(3);
+    EXPECT_EQ(price->Text(), "<sprite=1> 3");
+    EXPECT_EQ(getMore->Text(), "GET MORE?") << "until the panel next slides in";
+    panel.OnActiveDeliver(true);
+    EXPECT_EQ(getMore->Text(), "SPEED UP");
+    EXPECT_TRUE(node.ActiveSelf());
 }
 
 }  // namespace
