@@ -203,8 +203,9 @@ TEST_F(Journey, TheSignAndTheLightSwitchFlipByATap) {
     ASSERT_FALSE(hub->Model->IsOpenStore());
     engine::Node& sign = *World().FindNode("OpenCloseSign");
     const engine::Vec3 board = sign.GetComponent<engine::Collider>()->GetBounds().center;
-    Play(fmt::format("walk-to 4.25 0 -2.2\nlook-at {:.3f} {:.3f} {:.3f}\nwait 0.3\ntap 640 360\nwait 0.3", board.x,
-                     board.y, board.z));
+    // A new game's first tutorial step turns the view to the laptop a second in; the walk starts after that.
+    Play(fmt::format("wait 4\nwalk-to 4.25 0 -2.2\nlook-at {:.3f} {:.3f} {:.3f}\nwait 0.3\ntap 640 360\nwait 0.3",
+                     board.x, board.y, board.z));
     EXPECT_TRUE(hub->Model->IsOpenStore());
     Play("tap 640 360\nwait 0.3");
     EXPECT_FALSE(hub->Model->IsOpenStore());

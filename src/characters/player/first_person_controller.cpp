@@ -10,6 +10,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/core/per_run.h"
+#include "progression/tutorial/tut_system_module.h"
 
 namespace Game::Level::Player {
 
@@ -34,6 +36,9 @@ void FirstPersonController::RemapReferences(const engine::CloneMap& map) {
 
 void FirstPersonController::Awake() {
     if (!_mainCamera) _mainCamera = GetWorld().FindWithTag("MainCamera");
+    // For the whole run; the event skips this once it is gone.
+    if (Core::IsRunning())
+        Modules::TutSystemModule::EventActive3DTut().Add(this, &FirstPersonController::OnActive3DTut);
 }
 
 void FirstPersonController::Start() {

@@ -60,6 +60,8 @@ public:
     // After a second of game time, when `stateActive`, aims the view at `target`.
     void ON_ACTIVE_3DTUT(bool stateActive, engine::Weak<engine::Node> target);
     void ON_FINISH_TUT() { IsCamRotateTutorial = false; }
+    // The tutorial's arrow came up over `aim`: the guided aim follows a second later.
+    void OnActive3DTut(bool stateActive, engine::Node* aim) { ON_ACTIVE_3DTUT(stateActive, aim); }
     bool IsPointerOverUIObject(engine::Vec2 screenPoint) const;
     static float ClampAngle(float angle, float min, float max);
     // The same look driven by a mouse drag alone; the touch look already serves the mouse as a finger, so

@@ -10,6 +10,7 @@
 #include "content/level/shop_building.h"
 #include "content/level/shop_fixtures.h"
 #include "content/level/street.h"
+#include "content/models/guide_arrow.h"
 #include "content/ui/gameplay_hud.h"
 #include "content/ui/theme.h"
 #include "engine/render/light.h"
@@ -19,10 +20,31 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "progression/quest/quest_tracking.h"
+#include "progression/tutorial/tut_system_module.h"
 #include "world/deliver/deliver_module.h"
+#include "world/entity/item_view.h"
 #include "world/sign/open_close_sign_view.h"
 
 namespace content::level {
+
+namespace {
+
+// The tutorial's arrow (hidden until a step points somewhere) and the fixed things its steps point at.
+void BuildTutorialView(engine::Node& root, const ShopFixtures& fixtures) {
+    auto& view = root.AddComponent<Game::Level::Modules::TutSystemModuleView>();
+    engine::Node& arrow = root.AddChild("TutArrow");
+    engine::Node& bob = arrow.AddChild("Bob");
+    // Big enough to catch the eye from the far end of the store.
+    models::BuildGuideArrow(bob, "Arrow").SetLocalScale(engine::Vec3(1.3f));
+    arrow.SetActive(false);
+    view.ArrowContainer = &arrow;
+    view.ArrowContainerChild = &bob;
+    view.LaptopObj = &fixtures.laptop.GetNode();
+    view.TabOpenCloseObj = &fixtures.sign.GetNode();
+    view.TrashBin = &fixtures.trashCan.GetNode();
+}
+
+}  // namespace
 
 void BuildLevel(engine::Scene& scene) {
     engine::World& world = scene.GetWorld();
@@ -51,6 +73,7 @@ void BuildLevel(engine::Scene& scene) {
     BuildLevelView(root, {hud, *body.GetComponent<Game::Level::Player::PlayerView>(), fixtures, preview});
     BuildPoolView(root);
     root.AddComponent<Game::Level::Modules::DeliverModuleView>();
+    BuildTutorialView(root, fixtures);
     WireSign(root.AddComponent<Game::Level::Modules::OpenCloseSignView>(), fixtures);
     root.AddComponent<Game::Quest::QuestTracking>();  // the quest counters live with the level
 }

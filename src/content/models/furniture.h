@@ -14,7 +14,8 @@
 //       Slots/<Product>/<Product>_0..  one list per product given to BuildFurniture, in filling order
 //       PriceTag      layer "Item"; box collider, mesh with the normal tag material, and below it
 //                     Canvas (world space) with Avatar (image, hidden) and PriceText (label, empty),
-//                     Warning (hidden) and ArrowContainer (where the set-price arrow hangs)
+//                     Warning (hidden) and ArrowContainer (where the set-price arrow hangs) with its
+//                     Arrow (hidden)
 #pragma once
 
 #include <memory>

@@ -6,6 +6,7 @@
 #include "content/models/furniture.h"
 #include "content/models/furniture_kit.h"
 #include "content/models/furniture_parts.h"
+#include "content/models/guide_arrow.h"
 #include "content/palette.h"
 #include "engine/physics/collider.h"
 #include "engine/render/kit/mesh_builder.h"
@@ -202,7 +203,12 @@ void AddPriceTag(engine::Node& rack, float front, float y) {
     warning.AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::kit::Merge(parts), "Warning"), m.paint);
     warning.SetActive(false);
 
-    tag.AddChild("ArrowContainer").SetLocalPosition({0, 0.16f, -0.02f});
+    // The set-price arrow hangs here, hidden until a price wants setting; its face turned to the customer's side.
+    engine::Node& hook = tag.AddChild("ArrowContainer");
+    hook.SetLocalPosition({0, 0.16f, -0.02f});
+    engine::Node& arrow = BuildGuideArrow(hook, "Arrow");
+    arrow.SetLocalEulerAngles({0, 180, 0});
+    arrow.SetActive(false);
 }
 
 }  // namespace

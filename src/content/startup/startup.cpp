@@ -3,10 +3,13 @@
 #include "content/loading/loading_screen.h"
 #include "content/sound/sound_builder.h"
 #include "content/startup/splash.h"
+#include "content/ui/cart_hud.h"
 #include "content/ui/gameplay_hud.h"
 #include "content/ui/holding_hud.h"
 #include "content/ui/set_price_hud.h"
+#include "content/ui/shop_window.h"
 #include "content/ui/theme.h"
+#include "content/ui/tutorial_hud.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -19,6 +22,9 @@
 #include "hud/holding/holding_shelf_mediator.h"
 #include "hud/indicator/notification_controller.h"
 #include "hud/price/set_price_product_mediator.h"
+#include "menus/cart/cart_hud_view.h"
+#include "menus/shop/shop_container_mediator.h"
+#include "menus/store/store_content.h"
 
 namespace content::startup {
 
@@ -39,11 +45,18 @@ void BuildStartupScene(engine::World& world) {
     const ui::HoldingHudViews holding = ui::BuildHoldingHudViews(theme, world.System<engine::UiSystem>(), screens);
     // Over the holding HUDs: a modal card.
     auto& setPrice = ui::BuildSetPriceHudView(theme, world.System<engine::UiSystem>(), screens);
+    // Over the set-price card: the shop window, and its cart panel over it.
+    auto& shopWindow = ui::BuildShopWindowView(theme, world.System<engine::UiSystem>(), screens);
+    auto& cart =
+        ui::BuildCartHudView(theme, world.System<engine::UiSystem>(), screens, *shopWindow.Window()->storeContent);
     gameView.Huds.push_back(&BuildSplash(theme, screens));
     gameView.Huds.push_back(&gameplay);
     gameView.Huds.push_back(holding.box);
     gameView.Huds.push_back(holding.shelf);
     gameView.Huds.push_back(&setPrice);
+    gameView.Huds.push_back(&shopWindow);
+    gameView.Huds.push_back(&cart);
+    gameView.Huds.push_back(&ui::BuildTutorialHudView(theme, world.System<engine::UiSystem>(), root));
 
     root.AddComponent<Game::States::GameStartBehaviour>();
     root.AddComponent<Game::UI::NotificationController>();  // the red dots' registry, injected by the HUDs

@@ -120,7 +120,7 @@ Entity::ShelfRackView& DressRack(engine::Node& rack, content::models::RackReach 
     view.avatar = &Need<engine::Image>(At(tag, "Canvas/Avatar"));
     view.priceText = &Need<engine::Label>(At(tag, "Canvas/PriceText"));
     view.warning = &At(tag, "Warning");
-    view.arrowContainer = &At(tag, "ArrowContainer");
+    view.arrowContainer = &At(tag, "ArrowContainer/Arrow");
     view.shelfRackPosition = PositionOf(reach);
     view.normalPriceTag = looks.normal;
     view.highPriceTag = looks.high;

@@ -5,6 +5,7 @@
 #include "content/ui/gameplay_hud.h"
 #include "content/ui/hud_icons.h"
 #include "content/ui/theme.h"
+#include "content/ui/tutorial_hud.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -83,7 +84,7 @@ struct MoneySet {
 // can open).
 MoneySet BuildMoneySet(const Theme& theme, const HudSprites& sprites, engine::Node& bar, const std::string& name,
                        bool right, const std::vector<std::shared_ptr<engine::Sprite>>& inline_) {
-    engine::Node& set = theme.Box(bar, name, {590, 96});
+    engine::Node& set = theme.Box(bar, name, {640, 96});
     Theme::Place(set, {right ? 1.f : 0.f, 1}, {right ? 1.f : 0.f, 1}, {right ? -32.f : 32.f, -28});
     MoneySet out{&set, nullptr, nullptr, nullptr, nullptr};
     auto pill = [&](const std::string& pillName, float width, float x, engine::Label*& text,
@@ -98,8 +99,8 @@ MoneySet BuildMoneySet(const Theme& theme, const HudSprites& sprites, engine::No
         bank = button.GetComponent<Game::UI::ItemIPointBtn>();
         button.SetActive(false);
     };
-    pill("CashPill", 340, 0, out.cash, out.bank, "BankButton");
-    pill("TicketPill", 200, 360, out.tickets, out.bank2, "BankButton2");
+    pill("CashPill", 360, 0, out.cash, out.bank, "BankButton");
+    pill("TicketPill", 240, 380, out.tickets, out.bank2, "BankButton2");
     return out;
 }
 
@@ -140,7 +141,8 @@ void BuildDeliverPanel(const Theme& theme, const HudSprites& sprites, engine::No
     panel._textTime = time.GetComponent<engine::Label>();
     panel._textGetMore = getMore.GetComponent<engine::Label>();
     panel._textValueSpeedEnegy = price.GetComponent<engine::Label>();
-    panel.rectTransformCurrent = node.GetComponent<engine::RectTransform>();
+    // The frame slides inside its place in the column, which the column's layout keeps.
+    panel.rectTransformCurrent = frame.GetComponent<engine::RectTransform>();
     panels.deliverContainer = &panel;
     node.SetActive(false);
 }
@@ -251,12 +253,17 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     view._notificationContainer = &note;
     view._notificationText = text;
 
-    // The side panels, down the left under the message lines; they slide in from the edge.
-    engine::Node& side = theme.Box(root, "ProjectionContainer", {440, 330});
+    // The side panels, down the left under the message lines, stacked as they show; they slide in from the edge.
+    engine::Node& side = theme.Box(root, "ProjectionContainer", {440, 370});
     Theme::Place(side, {0, 1}, {0, 1}, {32, -320});
+    auto& stack = side.AddComponent<engine::VerticalLayout>();
+    stack.spacing = 16;
+    stack.childForceExpandWidth = false;
+    stack.childForceExpandHeight = false;
     auto& panels = side.AddComponent<Game::UI::Hud::ProjectionContainer>();
     panels.Count = 2;
     view._projectionContainer = &panels;
+    BuildTutorialPanel(theme, side, panels);
     BuildDeliverPanel(theme, sprites, side, panels, inlineSprites);
     engine::Node& arrived = Line(theme, sprites, root, "DeliverNoti", {540, 80}, p::kSage, p::kPaper, text);
     Theme::Place(arrived, {0.5f, 1}, {0.5f, 1}, {0, -322});

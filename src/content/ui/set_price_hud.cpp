@@ -198,7 +198,10 @@ SetPriceProductHudView& BuildSetPriceHudView(const Theme& theme, const engine::U
     engine::Node& tut = theme.Box(card, "TutDescription", {kLeftWidth, 96});
     Theme::Place(tut, {0, 1}, {0, 0}, {kPad, 8});
     Fill(tut, tile, p::kHoney);
+    // The tutorial's advice runs to two lines.
     panel._textDesTut = &Text(theme, tut, "Text", "", kBodyText, p::kInk);
+    panel._textDesTut->SetWrap(true);
+    panel._textDesTut->GetNode().GetComponent<engine::RectTransform>()->Stretch({20, 20, 6, 6});
     tut.SetActive(false);
     panel._tutDesContainer = &tut;
 

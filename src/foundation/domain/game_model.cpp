@@ -257,7 +257,11 @@ void GameModel::RebuildQuestCounters() {
 
 void GameModel::CheckTutCompelete() {
     TextList& steps = _gameData->TuTFinishs;
-    if (!steps || Contains(steps, "03_ClickBuy")) return;
+    if (!steps) return;
+    // The price card closes with the game: its step would ask for a card that is not there, so the price tag's
+    // step, with its arrow, comes again.
+    if (!Contains(steps, "08_SetPrice")) RemoveOnce(steps, "07_ClickTablePrice");
+    if (Contains(steps, "03_ClickBuy")) return;
     RemoveOnce(steps, "01_ClickLaptop");
     RemoveOnce(steps, "02_AddToCard");
 }

@@ -21,8 +21,10 @@
 #include "hud/base/game_view.h"
 #include "hud/base/hud_manager.h"
 #include "hud/gameplay/game_play_hud_mediator.h"
+#include "menus/shop/shop_container_mediator.h"
 #include "progression/quest/quest_tracking.h"
 #include "progression/stats/store_stat_data.h"
+#include "progression/tutorial/tut_system_module.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/loading/loading_screen_container.h"
 #include "world/deliver/deliver_module.h"
@@ -148,6 +150,7 @@ void GamePlayState::InitLevelModules() {
     // The level modules join here, in their fixed order, as each is built.
     AddModule<Level::Modules::GOPoolModule, Level::Modules::GOPoolModuleView>(*_levelView);
     AddModule<Level::Modules::DeliverModule, Level::Modules::DeliverModuleView>(*_levelView);
+    AddModule<Level::Modules::TutSystemModule, Level::Modules::TutSystemModuleView>(*_levelView);
     AddModule<Level::Modules::OpenCloseSignModule, Level::Modules::OpenCloseSignView>(*_levelView);
 }
 
@@ -157,6 +160,7 @@ void GamePlayState::InitItemViews() {
     if (auto* laptop = _levelView->LaptopItemView()) {
         _gameManager->LaptopItem = ItemController::Create(*laptop, EntityType::Computer);
         _injector->Inject(*_gameManager->LaptopItem);
+        _gameManager->LaptopItem->PLAYER_TOUCHED_ITEM.Add(this, &GamePlayState::OnPlayerTouchedLaptop);
     }
     if (auto* trash = _levelView->TrashCanItemView()) {
         _gameManager->TrashCanItem = ItemController::Create(*trash, EntityType::TrashCan);
@@ -180,7 +184,16 @@ void GamePlayState::OnPlayerTouchedSignOpenClose(Level::Entity::ItemController&)
     if (_gameManager->IsDayEnded) return;
     _gameManager->SetSignOpenClose(!_gameManager->Model->IsOpenStore());
     Analytics::AnalyticsManager::EventTapSign(_gameManager->Model->IsOpenStore() ? "Open" : "Close");
+    if (auto* tutorial = Level::Modules::TutSystemModule::Instance(); tutorial && tutorial->IsTutorial)
+        tutorial->FinishTutIfOpen(9, true);
     _gameManager->UpdateOpenCloseIconButton();
+}
+
+void GamePlayState::OnPlayerTouchedLaptop(Level::Entity::ItemController&) {
+    if (!_hudManager->IsHUDShowing<UI::Shop::ShopContainerMediator>())
+        UI::Shop::ShopContainerMediator::OpenWithCart(*_hudManager);
+    auto* tut = Level::Modules::TutSystemModule::Instance();
+    if (tut && tut->IsTutorial && !tut->IsFinishTut(1)) tut->FinishTutIfOpen(1, true);
 }
 
 void GamePlayState::OnPlayerTouchedLightSwitch(Level::Entity::ItemController&) {

@@ -60,6 +60,8 @@ public:
     void DisposeLevelModules();
 
     void OnPlayerTouchedSignOpenClose(Level::Entity::ItemController& item);
+    // Opens the shop window and the cart unless the window shows; finishes the tutorial's laptop step.
+    void OnPlayerTouchedLaptop(Level::Entity::ItemController& item);
     void OnPlayerTouchedLightSwitch(Level::Entity::ItemController& item);
     void OnApplication_Pause(bool pauseStatus);
     void OnApplication_Focus(bool) {}

@@ -9,7 +9,9 @@
 #include "foundation/config/game_config.h"
 #include "foundation/config/remote_config_service.h"
 #include "foundation/core/timer.h"
+#include "hud/base/hud_manager.h"
 #include "hud/gameplay/deliver_container.h"
+#include "menus/shop/shop_container_mediator.h"
 #include "services/loading/loading_screen_container.h"
 #include "world/deliver/deliver_module.h"
 #include "world/hub/game_manager.h"
@@ -40,7 +42,9 @@ void RemoveFrom(std::vector<engine::Delegate<A...>>& list, const engine::Delegat
 
 }  // namespace
 
-void GamePlayHudMediator::InjectFields(Injection::Injector& inject) { inject(_gameManager, _gameConfig, _timer); }
+void GamePlayHudMediator::InjectFields(Injection::Injector& inject) {
+    inject(_gameManager, _gameConfig, _timer, _hudManager);
+}
 
 void GamePlayHudMediator::Show() {
     GamePlayHudView& view = View();
@@ -78,6 +82,8 @@ void GamePlayHudMediator::Show() {
     _timer->TICK.Add(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnTick));
     _timer->ONE_SECOND_TICK.Add(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnOneSecondTick));
     BindDelivery(true);
+    BindShopButtons(true);
+    BindTutorial(true);
     StartFrameRate();
 }
 
@@ -93,6 +99,7 @@ void GamePlayHudMediator::BindDelivery(bool bind) {
         deliver->EventActiveDeliver = nullptr;
         deliver->EventUpdateTimeDeliver = nullptr;
         deliver->EventSetEnegySpeedUp = nullptr;
+        deliver->EventOpenBank = nullptr;
         if (panel) {
             panel->UnRegisterSpeedAd(ad);
             panel->UnRegisterSpeedEnegy(tickets);
@@ -110,6 +117,9 @@ void GamePlayHudMediator::BindDelivery(bool bind) {
     };
     deliver->EventSetEnegySpeedUp = [weakPanel](int tickets) {
         if (DeliverContainer* p = weakPanel.Get()) p->SettingEnegySpeedUp(tickets);
+    };
+    deliver->EventOpenBank = [this] {
+        if (auto shop = UI::Shop::ShopContainerMediator::Open(*_hudManager)) shop->OnActiveCustom(2);
     };
     if (panel) {
         panel->RegisterSpeedAd(ad);
@@ -143,6 +153,8 @@ void GamePlayHudMediator::OnActiveDeliver(bool active) {
 
 void GamePlayHudMediator::Hide() {
     BindDelivery(false);
+    BindShopButtons(false);
+    BindTutorial(false);
     if (_gameManager) {
         Managers::GameManager& hub = *_gameManager;
         hub.OPEN_SIGN_DOOR.Remove(this, &GamePlayHudMediator::OnOpenSignDoor);

@@ -24,6 +24,8 @@ class GameManager;
 
 namespace Game::UI::Hud {
 
+class HudManager;
+
 class GamePlayHudMediator final : public Core::UI::MediatorOf<GamePlayHudView> {
 public:
     void InjectFields(Injection::Injector& inject) override;
@@ -53,6 +55,10 @@ public:
     void RestockerCountDown();
     // The delivery module's events, into the side panels.
     void OnActiveDeliver(bool active);
+    // The tutorial's texts, into the side panels.
+    void OnShowContentTut(bool active, const std::string& content);
+    void OnShowContentCustom(bool active, const std::string& content);
+    void OnShowContentMessageNoti(bool active, float seconds, const std::string& content, bool slider);
 
 protected:
     void Show() override;
@@ -69,10 +75,20 @@ private:
     void SetIcon(int index);
     void StartFrameRate();
     void BindDelivery(bool bind);
+    // The tutorial's text events, its shop-button anchor and its first step (at show).
+    void BindTutorial(bool bind);
+    // Whether the set-price guide may show: a free place near the top of the queue, no price just confirmed, and
+    // some rack still selling at its product's default price.
+    bool IsGuidePriceDue() const;
+    // The shop button and the two bank buttons (game_play_hud_shop.cpp).
+    void BindShopButtons(bool bind);
+    void OnClickShopContainer();
+    void OpenBanking();
 
     Injection::Inject<Managers::GameManager> _gameManager;
     Injection::Inject<Config::GameConfig> _gameConfig;
     Injection::Inject<Core::Timer> _timer;
+    Injection::Inject<HudManager> _hudManager;
 
     float _durationCashierWorkTime = 0, _durationRestockerWorkTime = 0;
     CountDown _cashier, _restocker;

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "foundation/core/per_run.h"
 #include "foundation/domain/game_model.h"
+#include "progression/tutorial/tut_system_module.h"
 #include "world/hub/game_manager.h"
 
 namespace Game::UI {
@@ -134,6 +135,26 @@ std::vector<IndicatorView*> NotificationController::GetIndicatorViewsActive(Indi
 
 IndicatorView* NotificationController::GetIndicatorViews(const IndicatorView& view) const {
     return GetIndicatorViewsByLayerName(view.indicatorType, view.Data.LayerName);
+}
+
+bool NotificationController::IsFullTut() const {
+    // Read through the running game's module, so a module gone with its game answers none.
+    Level::Modules::TutSystemModule* tutorial = Level::Modules::TutSystemModule::Instance();
+    return tutorial && tutorial == _tutSystemModule && tutorial->IsFinishedAllTut();
+}
+
+void NotificationController::CheckShopState(Managers::GameManager* gameManager,
+                                            Level::Modules::TutSystemModule* tutSystemModule) {
+    if (!gameManager || !tutSystemModule || !gameManager->Model) return;
+    _tutSystemModule = tutSystemModule;
+    Domain::GameData& data = gameManager->Model->GameData();
+    if (!data.NotificationModel) data.NotificationModel = std::make_shared<Domain::NotificationModel>();
+    const Domain::NotificationModel& news = *data.NotificationModel;
+    const bool anything = news.IsBankTab || news.IsNewProduct || news.IsNewFurniture || news.IsNewLicenses ||
+                          news.IsNewGrowth || news.IsGachabox || news.IsNewDecoration || news.IsNewHiring;
+    if (!anything || !tutSystemModule->IsFinishTut(3)) return;
+    if (IndicatorView* shop = GetIndicatorViewsByLayerName(IndicatorType::Shop, "Shop"))
+        ON_CHANGED.Invoke(shop, true, true);
 }
 
 Domain::GameData* NotificationController::GameData() const {

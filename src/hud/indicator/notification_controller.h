@@ -21,6 +21,9 @@ struct GameData;
 namespace Game::Managers {
 class GameManager;
 }
+namespace Game::Level::Modules {
+class TutSystemModule;
+}
 
 namespace Game::UI {
 
@@ -67,6 +70,12 @@ public:
     void SetGameManager(Managers::GameManager* gameManager) { _gameManager = gameManager; }
     // The given game manager's game data; none before one is given.
     Domain::GameData* GameData() const;
+    Level::Modules::TutSystemModule* TutSystemModule() const { return _tutSystemModule; }
+    // Every base tutorial step is finished; false while no tutorial is known.
+    bool IsFullTut() const;
+    // Lights the shop button's root dot while something new waits in the shop, once the first order is bought
+    // (its tutorial step done). It never puts the dot out. Nothing without both arguments; keeps the tutorial.
+    void CheckShopState(Managers::GameManager* gameManager, Level::Modules::TutSystemModule* tutSystemModule);
 
 protected:
     void Awake() override;
@@ -78,6 +87,7 @@ private:
     std::vector<IndicatorView*> Registered(IndicatorType type) const;
 
     Managers::GameManager* _gameManager = nullptr;
+    Level::Modules::TutSystemModule* _tutSystemModule = nullptr;  // not owning; the running game's module
     std::map<IndicatorType, std::vector<engine::Weak<IndicatorView>>> _indicatorDict;
 };
 

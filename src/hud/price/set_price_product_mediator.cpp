@@ -7,6 +7,7 @@
 #include "foundation/domain/game_model.h"
 #include "hud/base/hud_manager.h"
 #include "progression/quest/quest_tracking.h"
+#include "progression/tutorial/tut_system_module.h"
 #include "world/hub/game_manager.h"
 
 namespace Game::UI::Hud {
@@ -47,6 +48,11 @@ void SetPriceProductMediator::Show() {
     panel->RegisterNumPad();
     panel->ActiveOpenSetPrice(*product, _productPriceModel->Price);
     _opened = true;
+    auto* tutorial = Level::Modules::TutSystemModule::Instance();
+    if (tutorial && !tutorial->IsFinishTut(7) && tutorial->IsTutorial) {
+        tutorial->FinishTutIfOpen(7, true);
+        panel->ShowTutDiscription(true, tutorial->GetTutDesSetPriceTable());
+    }
 }
 
 void SetPriceProductMediator::Hide() {
@@ -61,6 +67,11 @@ void SetPriceProductMediator::Hide() {
         panel->EventIsEnoughEnegy = {};
     if (!_opened) return;
     panel->UnRegisterActionButtonClick();
+    auto* tutorial = Level::Modules::TutSystemModule::Instance();
+    if (tutorial && !tutorial->IsFinishTut(8) && tutorial->IsTutorial) {
+        tutorial->FinishTutIfOpen(8, true);
+        panel->ShowTutDiscription(false, "");
+    }
     // Hidden some other way than by OK: the panel is closed all the same, or no rack could open it again.
     if (SetPriceProductContainer::IsRegister()) panel->CloseWithoutOk();
     _opened = false;

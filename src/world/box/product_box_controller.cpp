@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "foundation/core/utilities/math_util.h"
 #include "foundation/domain/save_records.h"
+#include "progression/tutorial/tut_system_module.h"
 #include "world/box/product_box_ports.h"
 #include "world/box/product_box_states.h"
 #include "world/entity/item_controller.h"
@@ -79,6 +80,7 @@ void ProductBoxController::PickUp(engine::Node& inventoryHolder) {
     view->IsHolding = true;
     if (engine::Rigidbody* body = view->Rigidbody()) body->SetConstraints(engine::kFreezeNone);
     if (LevelView* level = _levelView.Get()) view->ShowInfo(false, *_model, *level);
+    if (auto* tutorial = Modules::TutSystemModule::Instance()) tutorial->FinishTutIfOpen(4, true);
     SwitchToState(std::make_shared<ProductBoxMoveToPlayerState>(engine::Weak<engine::Node>(&inventoryHolder)));
 }
 

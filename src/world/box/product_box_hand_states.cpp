@@ -11,6 +11,7 @@
 #include "foundation/domain/save_records.h"
 #include "hud/base/hud_manager.h"
 #include "hud/holding/holding_product_box_mediator.h"
+#include "progression/tutorial/tut_system_module.h"
 #include "services/analytics/analytics_manager.h"
 #include "world/box/product_box_controller.h"
 #include "world/box/product_box_ports.h"
@@ -37,6 +38,9 @@ bool GiveLastProduct(ProductBoxController& box, IProductBoxRack& rack) {
     }
     --model.ProductRemain;
     model.SetChanged();
+    // Counted once the product is on the rack: a refused last product leaves the filling step to do.
+    if (slots.IsEmptyProduct())
+        if (auto* tutorial = Modules::TutSystemModule::Instance()) tutorial->FinishTutIfOpen(5, true);
     return true;
 }
 
@@ -143,6 +147,7 @@ void ProductBoxOnPlayerHandState::Throw() {
     if (Managers::GameManager* hub = _gameManager.Get(); hub && hub->Player)
         hub->Player->SwitchToState<Player::PlayerIdleState>();
     box.CollideWithPlayerLater();
+    if (auto* tutorial = Modules::TutSystemModule::Instance()) tutorial->FinishTutIfOpen(6, true);
 }
 
 void ProductBoxOnPlayerHandState::PlaceProductOnShelfRack(IProductBoxRack& rack) {

@@ -15,6 +15,7 @@
 #include "foundation/core/timer.h"
 #include "foundation/core/utilities/utilities_helper.h"
 #include "foundation/domain/game_model.h"
+#include "progression/tutorial/tut_system_module.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/mediation/mediation_manager.h"
 #include "world/hub/game_manager.h"
@@ -129,13 +130,21 @@ void DeliverModule::SubSecondDelivering(int secondSub) {
 void DeliverModule::StartDeliver() {
     if (IsDelivering() || !GetItemBuyInStoreInQueue()) return;
     int wait = GetTimeDeliverConfig();
-    AnalyticsManager::EvenImpressionReward("skip_delivery");
+    // The tutorial's first order comes quickly: the player is waiting for it to learn the next steps.
+    TutSystemModule* tutorial = TutSystemModule::Instance();
+    const bool tutorialOrder = tutorial && tutorial->IsTutorial && !tutorial->IsFinishTut(3);
+    if (tutorialOrder)
+        wait = kTutorialDeliverSeconds;
+    else
+        AnalyticsManager::EvenImpressionReward("skip_delivery");
     if (EventSetEnegySpeedUp) EventSetEnegySpeedUp(_deliverConfig->TicketSkipAd);
     Domain::GameData& data = _gameManager->Model->GameData();
     data.DateDeliverTarget =
         UtilitiesHelper::ConvertDateTimeToString(UtilitiesHelper::GetDateTimeNow() + std::chrono::seconds(wait));
     ++data.CountDeliverCurrent;
     if (EventActiveDeliver) EventActiveDeliver(true);
+    // After the arrival time is set, so the next step waits for this delivery's boxes.
+    if (tutorialOrder) tutorial->FinishTutIfOpen(3, true);
 }
 
 void DeliverModule::UpdateDelivering() {
@@ -203,6 +212,8 @@ void DeliverModule::HandleSpeedUpEnegyClick() {
         AnalyticsManager::SkipTicketAdReward("skipticket_delivery");
         _gameManager->Model->AddTicket(-price);
         FinishDeliver();
+    } else if (EventOpenBank) {
+        EventOpenBank();
     }
 }
 

@@ -41,12 +41,15 @@ public:
     // The first module made; none before.
     static DeliverModule* Instance() { return _instance; }
 
+    static constexpr int kTutorialDeliverSeconds = 5;  // the tutorial's first order
+
     // Raised only when bound.
     std::function<void()> EventCallNotiDeliver;       // goods arrived
     std::function<void(bool)> EventActiveDeliver;     // a delivery started (true) or finished (false)
     std::function<void(int)> EventUpdateTimeDeliver;  // seconds left, each frame while one runs
     std::function<void(int)> EventSetEnegySpeedUp;    // the skip's ticket price
     std::function<void()> EventNotiToTut;             // the next timed delivery's finish, once
+    std::function<void()> EventOpenBank;              // too few tickets for the skip: the shop's bank tab
 
     void InjectFields(Injection::Injector& inject) override;
     void Initialize() override;

@@ -1,6 +1,7 @@
 #include "world/hub/game_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/loop/engine.h"
@@ -8,6 +9,10 @@
 #include "foundation/config/product_config.h"
 #include "foundation/domain/game_model.h"
 #include "progression/stats/store_stat_data.h"
+#include "progression/tutorial/tut_system_module.h"
+#include "world/box/product_box_controller.h"
+#include "world/box/product_box_view.h"
+#include "world/shelf/shelf_controller.h"
 
 namespace Game::Managers {
 
@@ -54,7 +59,33 @@ void GameManager::RemoveCustomer(const std::shared_ptr<Level::Unit::CustomerCont
 }
 
 void GameManager::AddProductBox(const std::shared_ptr<Level::Entity::ProductBoxController>& box) {
+    // Only a running tutorial looks into the box (the hub's own tests register stand-ins).
+    auto& anchor = TutAnchors().Tut_ProductBox;
+    if (!anchor && box && Level::Modules::TutSystemModule::Instance())
+        if (Level::Entity::ProductBoxView* view = box->View()) anchor = &view->GetNode();
+    if (_callBackTutForce) std::exchange(_callBackTutForce, nullptr)();
     AddAbsent(_productBoxes, box);
+}
+
+void GameManager::UpdateShowArrow() {
+    for (const auto& shelf : std::vector(_shelves))
+        if (shelf) shelf->ShowArrowIndicator();
+}
+
+void GameManager::SetProductBoxTutForce(std::function<void()> callback) {
+    if (_productBoxes.empty()) {
+        _callBackTutForce = std::move(callback);
+        return;
+    }
+    auto& anchor = TutAnchors().Tut_ProductBox;
+    if (anchor) return;
+    for (const auto& box : _productBoxes) {
+        Level::Entity::ProductBoxView* view = box ? box->View() : nullptr;
+        if (!view || box->Model().IsOpen || box->Model().ProductRemain < 1) continue;
+        anchor = &view->GetNode();
+        if (callback) callback();
+        return;
+    }
 }
 
 void GameManager::RemoveProductBox(const std::shared_ptr<Level::Entity::ProductBoxController>& box) {

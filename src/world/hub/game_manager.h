@@ -152,6 +152,7 @@ public:
 
     void AddCustomer(const std::shared_ptr<Level::Unit::CustomerController>& customer);
     void RemoveCustomer(const std::shared_ptr<Level::Unit::CustomerController>& customer);
+    // The first box registered becomes the tutorial's box (whatever it holds) and runs a waiting choice's callback.
     void AddProductBox(const std::shared_ptr<Level::Entity::ProductBoxController>& box);
     void RemoveProductBox(const std::shared_ptr<Level::Entity::ProductBoxController>& box);
     // A product landed on a rack as `type`. The first of its type brings the type onto the racks (OnProductUpdate).
@@ -199,6 +200,13 @@ public:
     // On a new calendar day, sets the day's limits of rewarded ads and resets the mystery-box roll counts.
     void LoadConfigAd(const Config::AdsConfig& adsConfig);
 
+    // Chooses the tutorial's box for its pick-up step. With no box registered, `callback` waits for the next one
+    // (replacing a waiting one). Else, while none is chosen, the first closed box with products left becomes it and
+    // `callback` runs at once; when none qualifies the callback is dropped. With a box chosen, nothing happens.
+    void SetProductBoxTutForce(std::function<void()> callback);
+    // Every shelf, in registration order, refreshes its racks' set-price arrows.
+    void UpdateShowArrow();
+
     // ---- what the player looks at and can reach
     // The item last passed to LookingAt; none when nothing is looked at or its object is gone.
     Level::Entity::ItemView* ItemBeingLookAt() const { return _itemBeingLookAt.Get(); }
@@ -242,6 +250,7 @@ private:
     std::vector<std::shared_ptr<Level::Entity::DecorationItemController>> _decorationItems;
     std::vector<Config::DecorationItemType> _decorationTypeOf;  // the type of each entry of _decorationItems
     engine::Weak<Level::Entity::ItemView> _itemBeingLookAt;
+    std::function<void()> _callBackTutForce;  // waits for the first box registered
     Config::GameConfig _config;
 };
 

@@ -25,6 +25,11 @@ struct TutorialAnchors {
     engine::Weak<engine::RectTransform> Tut_BtnOpenGacha;
     engine::Weak<engine::Node> Tut_BtnGotoDecor;
     engine::Weak<engine::Node> Tut_BtnUseDecor;
+    engine::Weak<engine::Node> Tut_BtnStore;  // the gameplay HUD's shop button
+    engine::Weak<engine::Node> Tut_BtnTabManager;
+    engine::Weak<engine::Node> Tut_BtnTabDecor;
+    engine::Weak<engine::Node> Tut_BtnFreeRollGacha;
+    engine::Weak<engine::Node> Tut_BtnConfirmUseDecor;
 
     // Writes only while the anchor is none: the first owner wins.
     template <class T>

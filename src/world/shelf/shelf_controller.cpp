@@ -73,6 +73,10 @@ void ShelfController::InitProducts(const ShelfRackController::ProductSource& sou
     for (const auto& rack : _racks) rack->InitProductOnShelfRack(source);
 }
 
+void ShelfController::ShowArrowIndicator() {
+    for (const auto& rack : _racks) rack->OnGuideSetPriceChanged();
+}
+
 bool ShelfController::IsShelfRackHasProduct() const {
     for (const auto& rack : _racks)
         if (rack->IsShelfRackHasProduct()) return true;

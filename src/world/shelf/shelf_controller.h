@@ -51,6 +51,8 @@ public:
     Config::StorageType StorageType() const { return _storageType; }
     bool IsFurnitureType(Config::FurnitureType furnitureType) const { return _furnitureType == furnitureType; }
 
+    // Each rack re-evaluates its set-price arrow.
+    void ShowArrowIndicator();
     // Each rack, in order, restores its saved products from `source`.
     void InitProducts(const ShelfRackController::ProductSource& source);
     // Some rack holds a product (a rack customers emptied holds none, though it keeps its type).

@@ -113,6 +113,7 @@ bool ShelfRackController::PlaceProductOnRack(const std::shared_ptr<ProductContro
     if (assigning) {
         if (!_productSlotController.IsEmptyProduct() && _productSlotController.ProductType() != type) return false;
         _currentProductType = type;
+        _isShowGuideSetPrice = false;
         FindOrAddPriceEntry(type, true);
         ShowPriceBadge();
         ShowColorPriceTag();
@@ -139,6 +140,10 @@ std::shared_ptr<ProductController> ShelfRackController::TakeProduct(bool isPlaye
     auto product = _productSlotController.TakeLastProduct(isPlayerTake);
     if (!product) return nullptr;
     _model->ProductCount = std::max(0, _model->ProductCount - 1);
+    if (_productSlotController.IsEmptyProduct()) {
+        _isShowGuideSetPrice = false;
+        ShowArrow(false, 0.1f, kContentGuideSetPrice);
+    }
     if (isPlayerTake && _productSlotController.IsEmptyProduct())
         ClearShelfRack();
     else if (_model->ProductCount == 0)
@@ -167,6 +172,7 @@ void ShelfRackController::InitProductOnShelfRack(const ProductSource& source) {
     FindOrAddPriceEntry(model.ProductType, false);
     ShowPriceBadge();
     ShowColorPriceTag();
+    SetGuidePriceStatus();
     const int saved = model.ProductCount;
     for (int i = 0; i < saved && source; ++i)
         if (auto product = source(model.ProductType)) PlaceProductOnRack(product, true);
@@ -195,6 +201,7 @@ bool ShelfRackController::OpenSetPrice() {
     if (_currentProductType == ProductType::None || !IsShelfRackHasProduct() || !_hudManager) return false;
     if (!UI::Hud::SetPriceProductContainer::CanOpen()) return false;
     _hudManager->ShowAdditional<UI::Hud::SetPriceProductMediator>(_currentProductType);
+    ShowArrow(false, 0.1f, kContentGuideSetPrice);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/loop/task.h"
 #include "foundation/config/catalogue_enums.h"
 #include "foundation/core/injection.h"
 #include "foundation/core/observable.h"
@@ -124,11 +125,19 @@ public:
     // The low-price tip: the market stands high and the player sells at the low level, or at the minimum while the
     // market is at least in the middle.
     void CheckShowPriceLow(float marketPrice);
-    // A customer judged the price: keeps whether the low-price tip holds, for a rack with products and a take that
-    // was not the player's.
+    // A customer judged the price: for a rack with products and a take that was not the player's, keeps whether the
+    // low-price tip holds and, after the tutorial, shows or hides the set-price arrow by it.
     void ShowArrowSetPrice(bool iShow, bool isPlayerTake);
+    // After the tutorial, the set-price arrow shows exactly while it is due (IsSetPriceArrowDue); the guide text
+    // comes with it unless it is the low-price tip that calls for it.
+    void OnGuideSetPriceChanged();
+    // A customer took a product still at its default price: once per assignment, after the tutorial, the arrow
+    // and the guide show.
+    void ShowGuideSetPrice(bool isPlayerTake);
     // Whether the set-price arrow is due: products on the rack at the product's default price, or the tip holds.
     bool IsSetPriceArrowDue() const;
+    // Products on the rack and the player's saved price for them still the product's default.
+    bool IsSellingAtDefaultPrice() const;
 
     // Moves the whole shelf, unless a move from a rack is already marked.
     void OnPlayerLongHoldItem(Entity::ItemController& item) override;
@@ -156,6 +165,10 @@ private:
     void Observe(const std::shared_ptr<Domain::ProductPriceModel>& entry);
     void SetTagLocked(bool locked);
     void LookedAt(bool isLookedAt);
+    // The rack's own set-price arrow through the tutorial, `up` metres over the tag.
+    void ShowArrow(bool active, float up, std::string_view content);
+    // Restored racks judge their arrow once the store around them is rebuilt.
+    engine::Task SetGuidePriceStatus();
 
     Injection::Inject<Managers::GameManager> _gameManager;
     Injection::Inject<Config::ProductConfig> _productConfig;
@@ -169,6 +182,7 @@ private:
     Entity::ProductType _currentProductType;
     std::shared_ptr<Domain::ProductPriceModel> _productPriceModel;
     bool _isShowTips = false;
+    bool _isShowGuideSetPrice = false;  // the arrow for an unpriced product was shown for this assignment
 };
 
 }  // namespace Game::Level::Entity

@@ -1,10 +1,12 @@
 // The rack's price tag: badge, market-price look, low-price tip, and the rack under the player's crosshair.
+#include "engine/loop/task.h"
 #include "engine/scene/node.h"
 #include "foundation/config/product_config.h"
 #include "foundation/config/remote_config_service.h"
 #include "foundation/core/utilities/math_util.h"
 #include "foundation/domain/game_model.h"
 #include "foundation/domain/money.h"
+#include "progression/tutorial/tut_system_module.h"
 #include "services/analytics/analytics_manager.h"
 #include "world/entity/item_controller.h"
 #include "world/entity/item_model.h"
@@ -56,9 +58,14 @@ void ShelfRackController::ShowPriceBadge() {
         view->ShowAvatar(product ? view->FindIcon(product->Icon) : nullptr);
     }
     Observe(entry);
-    if (view)
-        if (engine::Node* tag = view->PriceTag())
-            Managers::TutorialAnchors::SetFirst(Managers::GameManager::TutAnchors().Tut_TableSetPrice, tag);
+    auto& first = Managers::GameManager::TutAnchors().Tut_TableSetPrice;
+    if (engine::Node* tag = view ? view->PriceTag() : nullptr; tag && !first) {
+        first = tag;
+        // The pricing step may already be waiting for a tag to point at.
+        auto* tutorial = Modules::TutSystemModule::Instance();
+        if (tutorial && tutorial->IsFinishTut(6) && !tutorial->IsFinishTut(7) && tutorial->IsTutorial)
+            tutorial->ForceOnActiveTut3D(true, tag->Position(), engine::Vec3(0, 0.1f, 0), tag);
+    }
     SetTagLocked(false);
     if (_priceTagItemController) _gameManager->AddPriceTag(_priceTagItemController);
 }
@@ -95,8 +102,44 @@ void ShelfRackController::CheckShowPriceLow(float marketPrice) {
     _isShowTips = cheapAgainstHigh || minimumAgainstMid;
 }
 
+void ShelfRackController::ShowArrow(bool active, float up, std::string_view content) {
+    auto* tutorial = Modules::TutSystemModule::Instance();
+    ShelfRackView* view = _view.Get();
+    if (!tutorial || !view) return;
+    engine::Node* tag = view->PriceTag();
+    const engine::Vec3 at = tag ? tag->Position() : view->GetNode().Position();
+    tutorial->ActiveArrow3DCustom(active, view->ArrowContainer(),
+                                  Managers::GameManager::TutAnchors().Tut_TableSetPrice.Get(), std::string(content), at,
+                                  engine::Vec3(0, up, 0), engine::Vec3(0.5f));
+}
+
+void ShelfRackController::OnGuideSetPriceChanged() {
+    ShowArrow(IsSetPriceArrowDue(), 0.1f, _isShowTips ? std::string_view() : kContentGuideSetPrice);
+}
+
+engine::Task ShelfRackController::SetGuidePriceStatus() {
+    co_await engine::Delay(0.15);
+    OnGuideSetPriceChanged();
+}
+
+void ShelfRackController::ShowGuideSetPrice(bool isPlayerTake) {
+    if (!IsShelfRackHasProduct() || isPlayerTake || _isShowGuideSetPrice || !_productPriceModel) return;
+    const Config::ProductData* product = _productConfig->GetProductData(_currentProductType);
+    auto* tutorial = Modules::TutSystemModule::Instance();
+    if (!product || _productPriceModel->Price != product->DefaultPrice || !tutorial || !tutorial->IsFinishedAllTut())
+        return;
+    _isShowGuideSetPrice = true;
+    ShowArrow(true, 0.01f, kContentGuideSetPrice);
+    _productPriceModel->SetChanged();
+}
+
 void ShelfRackController::ShowArrowSetPrice(bool iShow, bool isPlayerTake) {
-    if (IsShelfRackHasProduct() && !isPlayerTake) _isShowTips = iShow;
+    if (!IsShelfRackHasProduct() || isPlayerTake) return;
+    _isShowTips = iShow;
+    auto* tutorial = Modules::TutSystemModule::Instance();
+    if (!tutorial || !tutorial->IsFinishedAllTut()) return;
+    ShowArrow(iShow, 0.01f, {});
+    if (_productPriceModel) _productPriceModel->SetChanged();
 }
 
 bool ShelfRackController::IsSetPriceArrowDue() const {
@@ -105,11 +148,19 @@ bool ShelfRackController::IsSetPriceArrowDue() const {
     return (product && _productPriceModel->Price == product->DefaultPrice) || _isShowTips;
 }
 
+bool ShelfRackController::IsSellingAtDefaultPrice() const {
+    if (!IsShelfRackHasProduct()) return false;
+    const float price = _gameManager->Model->GameData().GetProductPrice(_currentProductType);
+    const Config::ProductData* product = _productConfig->GetProductData(_currentProductType);
+    return price > -1 && product && price == product->DefaultPrice;
+}
+
 void ShelfRackController::OnObjectChanged(Core::Observable& observable) {
     auto* entry = dynamic_cast<Domain::ProductPriceModel*>(&observable);
     if (!entry) return;
     ShowColorPriceTag();
     if (ShelfRackView* view = _view.Get()) view->SetPriceText(Core::MathUtil::TwoDigitCash(entry->Price));
+    _gameManager->UpdateShowArrow();
 }
 
 // ---- the rack under the crosshair

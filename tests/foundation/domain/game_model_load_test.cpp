@@ -68,6 +68,13 @@ TEST_F(GameModelTest, OldSavesAreRepairedAndMigrated) {
         {R"({"TuTFinishs": ["01_ClickLaptop", "02_AddToCard"]})", [](auto& d) { EXPECT_EQ(*d.TuTFinishs, Texts{}); }},
         {R"({"TuTFinishs": ["01_ClickLaptop", "02_AddToCard", "03_ClickBuy"]})",
          [](auto& d) { EXPECT_EQ(d.TuTFinishs->size(), 3u); }},
+        // The price card does not survive a restart: its step goes back to the price tag's.
+        {R"({"TuTFinishs": ["01_ClickLaptop", "02_AddToCard", "03_ClickBuy", "07_ClickTablePrice"]})",
+         [](auto& d) {
+             EXPECT_EQ(*d.TuTFinishs, (Texts{"01_ClickLaptop", "02_AddToCard", "03_ClickBuy"}));
+         }},
+        {R"({"TuTFinishs": ["03_ClickBuy", "07_ClickTablePrice", "08_SetPrice"]})",
+         [](auto& d) { EXPECT_EQ(d.TuTFinishs->size(), 3u); }},
         {R"({"TutExtra": ["23_ConfirmUseDecor"]})",
          [](auto& d) {
              EXPECT_EQ(*d.TutExtra, (Texts{"23_ConfirmUseDecor", "17_RewardGacha", "18_GotoDecor", "19_ClickStoreDecor",

@@ -154,14 +154,18 @@ TEST_F(DeliverTest, TicketsEndTheWaitAtOnceOnlyWhenThereAreEnough) {
     DeliverModule& d = StartDeliver();
     d.DeliverBuyStore({Line(KeyOf(ProductType::Apple).c_str(), 1)});
     Data().Ticket = 2;
+    int bankOpened = 0;
+    d.EventOpenBank = [&] { ++bankOpened; };
     d.HandleSpeedUpEnegyClick();
     EXPECT_TRUE(d.IsDelivering());
     EXPECT_EQ(Data().Ticket, 2);
+    EXPECT_EQ(bankOpened, 1) << "too few tickets send the player to the bank";
     Data().Ticket = 5;
     d.HandleSpeedUpEnegyClick();
     EXPECT_FALSE(d.IsDelivering());
     EXPECT_EQ(Data().Ticket, 2);
     EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(bankOpened, 1);
     Seconds(1);
     EXPECT_EQ(BoxesOf(ProductType::Apple), 1);
 }

@@ -1,0 +1,35 @@
+// Small builders shared by the shop's store tab and cart panel: boxes placed from a top-left corner, one-line
+// labels that shrink to fit, flat tiles, and the catalogue's icons (products and furniture from their models).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "content/ui/theme.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+
+namespace content::ui::shop {
+
+// A box of `size` whose top-left corner is `at` from its parent's top-left corner.
+engine::Node& At(const Theme& theme, engine::Node& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size);
+// One line of text filling `parent`, shrinking to fit down to 26.
+engine::Label& Line(const Theme& theme, engine::Node& parent, const std::string& name, const std::string& text,
+                    float size, engine::Color color, engine::TextAnchor align = engine::TextAnchor::MiddleLeft);
+// A rounded flat tile filling `node`, taking no touch.
+void Tile(engine::Node& node, engine::Color tint, float radius = 22);
+// A label in a new box placed like At.
+engine::Label& TextAt(const Theme& theme, engine::Node& parent, const std::string& name, engine::Vec2 at,
+                      engine::Vec2 size, const std::string& text, float fontSize, engine::Color color,
+                      engine::TextAnchor align = engine::TextAnchor::MiddleLeft);
+// A themed button placed like At, with its text sized `fontSize`.
+engine::Node& ButtonAt(const Theme& theme, engine::Node& parent, const std::string& name, engine::Vec2 at,
+                       engine::Vec2 size, const std::string& text, Tone tone, float fontSize = kBodyText);
+// The icon of a catalogue row ("icon/product/Apple", "icon/furniture/Fridge"); none for another name.
+std::shared_ptr<engine::Sprite> CatalogueIcon(const std::string& icon);
+
+}  // namespace content::ui::shop

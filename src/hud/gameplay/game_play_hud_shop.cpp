@@ -1,0 +1,60 @@
+// The gameplay HUD's ways into the shop window: the shop button (store tab) and the two bank buttons by the cash
+// and tickets (bank tab).
+#include "foundation/core/sound/sound_manager.h"
+#include "foundation/domain/game_model.h"
+#include "hud/base/hud_manager.h"
+#include "hud/gameplay/game_play_hud_mediator.h"
+#include "menus/shop/shop_container_mediator.h"
+#include "menus/shop/shop_gates.h"
+#include "services/analytics/analytics_manager.h"
+#include "world/hub/game_manager.h"
+
+namespace Game::UI::Hud {
+
+namespace {
+constexpr float kShopSoundVolume = 0.7f;
+constexpr int kStepOpenShop = 1;
+
+void PlayShopSound() {
+    if (auto* sound = Core::SoundManager::Instance())
+        sound->PlaySoundFX(Core::SoundFXID::SOUNDFX_Btn_Shop, kShopSoundVolume);
+}
+}  // namespace
+
+void GamePlayHudMediator::BindShopButtons(bool bind) {
+    GamePlayHudView* view = ViewOrNone();
+    if (!view) return;
+    const auto shop = engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnClickShopContainer);
+    const auto bank = engine::Delegate<>::Bind(this, &GamePlayHudMediator::OpenBanking);
+    if (ItemIPointBtn* button = view->_shopContainerButton.Get()) {
+        button->UnRegisterOnClick(shop);
+        if (bind) {
+            button->RegisterOnClick(shop);
+            button->GetNode().SetActive(true);
+        }
+    }
+    for (auto* weak : {&view->_btnOpenBank, &view->_btnOpenBank2})
+        if (ItemIPointBtn* button = weak->Get()) {
+            button->UnRegisterOnClick(bank);
+            if (bind) {
+                button->RegisterOnClick(bank);
+                button->GetNode().SetActive(true);
+            }
+        }
+}
+
+void GamePlayHudMediator::OnClickShopContainer() {
+    if (Shop::IsTutorialBefore(kStepOpenShop) || Managers::GameManager::IsReplacing()) return;
+    PlayShopSound();
+    Shop::ShopContainerMediator::OpenWithCart(*_hudManager);
+}
+
+void GamePlayHudMediator::OpenBanking() {
+    // Serving at the desk will refuse it too, once the player can step behind the desk.
+    if (!_gameManager->Model->IsFinishAllTutorialBase()) return;
+    Analytics::AnalyticsManager::EventOpenBanking();
+    Shop::ShopContainerMediator::Open(*_hudManager)->OnActiveCustom(Shop::ShopContainer::kBank);
+    PlayShopSound();
+}
+
+}  // namespace Game::UI::Hud

@@ -1,0 +1,261 @@
+#include "menus/shop/shop_container.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/loop/engine.h"
+#include "engine/storage/settings.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "foundation/config/remote_config_service.h"
+#include "foundation/core/sound/sound_manager.h"
+#include "foundation/domain/game_model.h"
+#include "hud/indicator/notification_controller.h"
+#include "hud/widgets/item_ipoint.h"
+#include "menus/bank/bank_content.h"
+#include "menus/shop/shop_gates.h"
+#include "menus/shop/shop_statics.h"
+#include "menus/store/store_content.h"
+#include "menus/tabs/item_tag.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Game::UI::Shop {
+
+using Analytics::AnalyticsManager;
+
+namespace {
+// The stored-settings key that makes the early-close report once per installation.
+constexpr const char* kCloseStoreKey = "T_CloseStore";
+constexpr int kStepCloseReported = 4;  // closing before this base step is reported
+constexpr int kStepBankDot = 3;        // the bank dot waits for this base step
+}  // namespace
+
+ShopContainer::ShopContainer(const ShopContainer& other)
+    : engine::ComponentOf<ShopContainer>(other),
+      container(other.container),
+      indicators(other.indicators),
+      _btnStore(other._btnStore),
+      _btnManager(other._btnManager),
+      _btnBank(other._btnBank),
+      _btnClose(other._btnClose),
+      storeContent(other.storeContent),
+      bankContent(other.bankContent),
+      Tut2DContainer(other.Tut2DContainer),
+      LockManager(other.LockManager),
+      LockBank(other.LockBank),
+      LockFurniture(other.LockFurniture),
+      ScrollRectProduct(other.ScrollRectProduct),
+      _shopMessageNotiContainer(other._shopMessageNotiContainer),
+      _textShopMessageNoti(other._textShopMessageNoti) {}
+
+ShopContainer::~ShopContainer() = default;
+
+void ShopContainer::OnDestroy() {
+    _notifcationTokenSource.Cancel();
+    if (auto* statics = ShopStatics::Find(); statics && _listensToMessages)
+        statics->onSetNotifi.Remove(this, &ShopContainer::SetNotification);
+}
+
+void ShopContainer::LoadGameModel(std::shared_ptr<Domain::GameModel> model) { _gameModel = std::move(model); }
+
+void ShopContainer::InitIndicators(NotificationController* notificationController) {
+    _notificationController = notificationController;
+    if (notificationController)
+        for (auto& dot : indicators)
+            if (IndicatorView* view = dot.Get()) notificationController->Initialized(IndicatorType::Shop, *view);
+    if (auto* statics = ShopStatics::Find(); statics && !_listensToMessages) {
+        statics->onSetNotifi.Add(this, &ShopContainer::SetNotification);
+        _listensToMessages = true;
+    }
+}
+
+// ---- opening and closing
+
+void ShopContainer::OnActiveShopContainer(int index, std::function<void()> callback) {
+    CheckIndicatorsStateTabs();
+    _isShowing = true;
+    index = std::clamp(index, 0, int(lstTabBtn.empty() ? 2 : lstTabBtn.size() - 1));
+    // No manager page yet: its openers land on the store.
+    if (index == kManager) index = kStore;
+    ItemTabBtn* pressed = index < int(lstTabBtn.size()) ? lstTabBtn[std::size_t(index)].Get() : nullptr;
+    if (pressed) pressed->ForceClickVisual();
+    ResetOtherTabs(pressed);
+    RefreshTab(index);
+    ContainerActive(true, std::move(callback));
+}
+
+void ShopContainer::RefreshTab(int index) {
+    if (auto* store = storeContent.Get()) store->GetNode().SetActive(false);
+    if (auto* bank = bankContent.Get()) bank->GetNode().SetActive(false);
+    ShowTab(index);
+    if (index == kStore) RefreshStoreRows();
+}
+
+void ShopContainer::ShowTab(int index) {
+    _currentTab = index;
+    IShopContent* content = nullptr;
+    engine::Component* node = nullptr;
+    if (index == kBank && bankContent) {
+        content = bankContent.Get();
+        node = bankContent.Get();
+    } else if (index == kStore && storeContent) {
+        content = storeContent.Get();
+        node = storeContent.Get();
+    }
+    if (!content) return;
+    content->ResetVisual();
+    node->GetNode().SetActive(true);
+}
+
+void ShopContainer::ContainerActive(bool isActive, std::function<void()> callback) {
+    engine::RectTransform* panel = container.Get();
+    if (!panel) {
+        if (!isActive) {
+            CloseShopEvent.Invoke();
+            _isShowing = false;
+        } else if (callback) {
+            callback();
+        }
+        return;
+    }
+    if (_height < 0) _height = panel->GetRect().size.y > 0 ? panel->GetRect().size.y : panel->SizeDelta().y;
+    const float height = _height;
+    engine::Weak<engine::RectTransform> weakPanel = panel;
+    auto getY = [weakPanel] { return weakPanel ? weakPanel->AnchoredPosition().y : 0.f; };
+    auto setY = [weakPanel](float y) {
+        if (auto* p = weakPanel.Get()) p->SetAnchoredPosition({p->AnchoredPosition().x, y});
+    };
+    engine::Weak<ShopContainer> self = this;
+    if (isActive) {
+        _sequenceOff.Kill();
+        _sequenceOff = {};
+        _slideIn.Kill();
+        setY(-height);
+        _slideIn = engine::To<float>(*panel, getY, setY, 0.f, kSlideSeconds).OnComplete([self, callback] {
+            if (!self) return;
+            if (auto* tut = Tut()) tut->Refresh2DTut();
+            if (callback) callback();
+        });
+        return;
+    }
+    _slideIn.Kill();
+    _sequenceOff.Kill();
+    _sequenceOff =
+        engine::To<float>(*panel, getY, setY, -height, kSlideSeconds).SetEase(engine::Ease::OutQuad).OnComplete([self] {
+            if (!self) return;
+            self->_sequenceOff = {};
+            self->CloseShopEvent.Invoke();
+            if (self) self->_isShowing = false;
+        });
+}
+
+void ShopContainer::ResetClosed() {
+    _slideIn.Kill();
+    _sequenceOff.Kill();
+    _sequenceOff = {};
+    _isShowing = false;
+}
+
+void ShopContainer::OnClickClose() {
+    if (IsTut2D()) return;
+    auto* tut = Tut();
+    engine::Settings* settings = engine::Engine::Current()->GetWorld().GetSystem<engine::Settings>();
+    if (tut && tut->IsTutorial && !tut->IsFinishTut(kStepCloseReported) && settings &&
+        !settings->HasKey(kCloseStoreKey)) {
+        settings->SetInt(kCloseStoreKey, 1);
+        AnalyticsManager::EventTutFinish("00_CloseStore");
+    }
+    ContainerActive(false, nullptr);
+    PlayShopSound();
+}
+
+void ShopContainer::OnCallCloseNotSound() {
+    if (IsTut2D()) return;
+    ContainerActive(false, nullptr);
+}
+
+// ---- tabs
+
+void ShopContainer::ResetOtherTabs(const ItemTabBtn* pressed) {
+    for (auto& tab : lstTabBtn)
+        if (ItemTabBtn* button = tab.Get(); button && button != pressed) button->ResetClick();
+}
+
+void ShopContainer::OnClickTabStore() {
+    ResetOtherTabs(_btnStore.Get());
+    if (auto* bank = bankContent.Get(); bank && _currentTab == kBank) bank->OnActiveContent(false);
+    if (auto* store = storeContent.Get()) static_cast<IShopContent*>(store)->OnActiveContent(true);
+    _currentTab = kStore;
+    PlayShopSound();
+}
+
+void ShopContainer::OnClickTabBanking() {
+    AnalyticsManager::EvenImpressionReward("bank_cash");
+    AnalyticsManager::EvenImpressionReward("bank_energy");
+    if (_gameModel && _gameModel->GameData().NotificationModel && _gameModel->GameData().NotificationModel->IsBankTab) {
+        _gameModel->GameData().NotificationModel->IsBankTab = false;
+        ShowDot(ShopDot::BankTab, false, true);
+        if (auto* dots = _notificationController.Get()) dots->CheckIndicatorActives();
+    }
+    ResetOtherTabs(_btnBank.Get());
+    if (auto* store = storeContent.Get(); store && _currentTab == kStore)
+        static_cast<IShopContent*>(store)->OnActiveContent(false);
+    if (auto* bank = bankContent.Get()) {
+        bank->OnActiveContent(true);
+        bank->parentBanking.RefreshUseTicket();
+    }
+    _currentTab = kBank;
+    PlayShopSound();
+}
+
+void ShopContainer::PlayShopSound() const {
+    if (auto* sound = Core::SoundManager::Instance())
+        sound->PlaySoundFX(Core::SoundFXID::SOUNDFX_Btn_Shop, kSoundVolume);
+}
+
+// ---- red dots
+
+IndicatorView* ShopContainer::Dot(ShopDot dot) const { return indicators[std::size_t(dot)].Get(); }
+
+void ShopContainer::ShowDot(ShopDot dot, bool show, bool withParents) const {
+    IndicatorView* view = Dot(dot);
+    NotificationController* dots = _notificationController.Get();
+    if (!view || !dots) return;
+    if (withParents)
+        dots->ON_CHANGED.Invoke(view, show, true);
+    else
+        dots->ON_CHANGED_CUSTOM.Invoke(view, show);
+}
+
+void ShopContainer::CheckIndicatorsStateTabs() {
+    if (!_gameModel || !_gameModel->GameData().NotificationModel) return;
+    const Domain::NotificationModel& flags = *_gameModel->GameData().NotificationModel;
+    if (IsFinishedAllTut(*_gameModel)) {
+        ShowDot(ShopDot::Product, flags.IsNewProduct, false);
+        ShowDot(ShopDot::Furniture, flags.IsNewFurniture, false);
+    }
+    if (IsFinishTut(*_gameModel, kStepBankDot)) {
+        bool remoteOn = false;
+        if (auto* remote = Config::RemoteConfigService::InstanceOrNone())
+            if (auto bank = remote->RemoteIndicatorBankConfig()) remoteOn = bank->TurnOn;
+        ShowDot(ShopDot::BankTab, remoteOn || flags.IsBankTab, false);
+    }
+    if (auto* dots = _notificationController.Get()) dots->CheckIndicatorActives();
+}
+
+void ShopContainer::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(container);
+    for (auto& dot : indicators) map.Remap(dot);
+    for (auto* tab : {&_btnStore, &_btnManager, &_btnBank}) map.Remap(*tab);
+    map.Remap(_btnClose);
+    map.Remap(storeContent);
+    map.Remap(bankContent);
+    map.Remap(Tut2DContainer);
+    for (auto* node : {&LockManager, &LockBank, &LockFurniture, &_shopMessageNotiContainer}) map.Remap(*node);
+    map.Remap(ScrollRectProduct);
+    map.Remap(_textShopMessageNoti);
+}
+
+}  // namespace Game::UI::Shop

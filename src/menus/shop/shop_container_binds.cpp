@@ -1,0 +1,226 @@
+// The window's side of its tabs: the requests bound at the first show, the bank's rewards, licence and store-section
+// purchases, the tutorial overlay and the message bar.
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_system.h"
+#include "foundation/config/product_config.h"
+#include "foundation/core/utilities/enum_utils.h"
+#include "foundation/domain/game_model.h"
+#include "hud/indicator/notification_controller.h"
+#include "hud/widgets/item_ipoint.h"
+#include "menus/bank/bank_content.h"
+#include "menus/shop/shop_container.h"
+#include "menus/shop/shop_gates.h"
+#include "menus/shop/shop_statics.h"
+#include "menus/store/store_content.h"
+#include "menus/tabs/item_tag.h"
+#include "progression/quest/quest_tracking.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Game::UI::Shop {
+
+using Analytics::AnalyticsManager;
+using Quest::KeyQuestTracking;
+using Quest::QuestStageData;
+
+namespace {
+
+constexpr int kStepBankDot = 3;
+constexpr float kHandScaleFrom = 0.9f, kHandScaleTo = 1.1f, kHandPulseSeconds = 0.5f;
+
+void SetShown(engine::Node* node, bool shown) {
+    if (node && node->ActiveSelf() != shown) node->SetActive(shown);
+}
+
+// Counts `value` under the quest key named `name` when there is one; other names are skipped quietly.
+void ReportNamed(Quest::QuestTracking& quests, const std::string& name, double value) {
+    if (auto key = Quest::ParseKeyQuestTracking(name))
+        quests.UpdateKeyQuestTrackingCache(*key, value, QuestStageData::Discovery);
+}
+
+void ReportSpend(Quest::QuestTracking& quests, float price) {
+    quests.UpdateKeyQuestTrackingCache(KeyQuestTracking::Daily_SpendMoney, price, QuestStageData::Daily);
+    quests.UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_SpendMoney, price, QuestStageData::Discovery);
+}
+
+}  // namespace
+
+void ShopContainer::InitLoad(const DataConfigScriptsTable& table) {
+    _table = table;
+    engine::Weak<ShopContainer> self = this;
+    if (auto* store = storeContent.Get()) {
+        static_cast<IShopContent*>(store)->InitLoadContent(_table);
+        RefreshStoreRows();
+        store->EventBuyStore.Add(engine::Delegate<const OrderLines&>::From([self](const OrderLines& lines) {
+            if (self) self->EventStoreContent.Invoke(lines);
+        }));
+        store->EventGetResultEnoughCash = [self](const Domain::Money& total) {
+            return self && self->IsEnoughCash(total);
+        };
+    }
+    if (auto* bank = bankContent.Get()) {
+        bank->EventBankRewardAd = [self](Config::TypeBankReward type, float value) {
+            if (self) self->HandleBankingRewardAd(type, value);
+        };
+        bank->EventIsHasCashAd = [self] { return !self || !self->_gameModel || self->_gameModel->IsHasCashAd(); };
+        bank->EventIsHasEnegyAd = [self] { return !self || !self->_gameModel || self->_gameModel->IsHasEnegyAd(); };
+        bank->InitLoadContent(_table);
+    }
+    lstTabBtn.clear();
+    if (auto* tab = _btnStore.Get())
+        tab->RegisterOnClick(engine::Delegate<>::Bind(this, &ShopContainer::OnClickTabStore));
+    if (auto* tab = _btnBank.Get())
+        tab->RegisterOnClick(engine::Delegate<>::Bind(this, &ShopContainer::OnClickTabBanking));
+    lstTabBtn = {_btnStore, _btnManager, _btnBank};
+    if (auto* close = _btnClose.Get())
+        close->RegisterOnClick(engine::Delegate<>::Bind(this, &ShopContainer::OnClickClose));
+    _isInitLoad = true;
+}
+
+void ShopContainer::RefreshStoreRows() {
+    StoreContent* store = storeContent.Get();
+    if (!store || !_gameModel) return;
+    const Domain::GameData& data = _gameModel->GameData();
+    static const std::vector<std::string> kNone;
+    store->RefreshItemUI(data.LicenseKeysActive ? *data.LicenseKeysActive : kNone,
+                         data.ProductNewActive ? &*data.ProductNewActive : nullptr);
+}
+
+bool ShopContainer::IsEnoughCash(const Domain::Money& total) const {
+    if (!_gameModel) return false;
+    const Domain::Money cash = Domain::Money::ConvertToMoney(_gameModel->GameData().Cash);
+    return Domain::Money::CompareMoney(total, cash) <= 0;
+}
+
+void ShopContainer::HandleBankingRewardAd(Config::TypeBankReward type, float value) {
+    if (!_gameModel) return;
+    // A reward is given only while the day still has one of its kind left.
+    switch (type) {
+        case Config::TypeBankReward::Cash:
+            if (!_gameModel->IsHasCashAd()) return;
+            _gameModel->AddLimitAdCash(-1);
+            _gameModel->AddCash(value);
+            return;
+        case Config::TypeBankReward::Enegy:
+            if (!_gameModel->IsHasEnegyAd()) return;
+            _gameModel->AddLimitAdEnegy(-1);
+            _gameModel->AddTicket(int(value));
+            return;
+        default:
+            return;
+    }
+}
+
+void ShopContainer::UnLockLicense(Domain::Money price, Config::LicenseKey key) {
+    if (!_gameModel) return;
+    Domain::GameData& data = _gameModel->GameData();
+    const std::string name = Core::EnumUtils::GetName(key);
+    if (!data.LicenseKeysActive) data.LicenseKeysActive.emplace();
+    const bool owned = std::find(data.LicenseKeysActive->begin(), data.LicenseKeysActive->end(), name) !=
+                       data.LicenseKeysActive->end();
+    if (!owned) {
+        const float value = price.GetMoneyFloatValue();
+        data.LicenseKeysActive->push_back(name);
+        _gameModel->AddCash(-value);
+        if (!data.NotificationModel) data.NotificationModel = std::make_shared<Domain::NotificationModel>();
+        data.NotificationModel->IsNewProduct = true;
+        if (!data.ProductNewActive) data.ProductNewActive.emplace();
+        if (auto* products = _table.Get<Config::ProductConfig>(ConfigShopContent::Product_Content))
+            for (const auto& entry : products->GetProductDataDict())
+                if (entry.Value.LicenseKey == key) data.ProductNewActive->push_back(entry.Value.Name);
+        ShowDot(ShopDot::Product, true, true);
+        if (auto* quests = Quest::QuestTracking::Instance()) {
+            ReportSpend(*quests, value);
+            quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_BuyLicense, 1, QuestStageData::Discovery);
+            ReportNamed(*quests, "I_Buy" + name, 1);
+            quests->SendCacheUpdateKeyQuestsTracking();
+        }
+        AnalyticsManager::EventBuyLicense(name, data.Level, data.TotalClient, value);
+    }
+    RefreshStoreRows();
+}
+
+void ShopContainer::UnLockSection(Domain::Money price, int key) {
+    if (!_gameModel) return;
+    Domain::GameData& data = _gameModel->GameData();
+    if (!data.GrowthKeysActive) data.GrowthKeysActive.emplace();
+    auto& owned = *data.GrowthKeysActive;
+    if (std::find(owned.begin(), owned.end(), key) != owned.end()) return;
+    const float value = price.GetMoneyFloatValue();
+    owned.push_back(key);
+    _gameModel->AddCash(-value);
+    if (auto* quests = Quest::QuestTracking::Instance()) {
+        ReportSpend(*quests, value);
+        quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_BuyGrowth, 1, QuestStageData::Discovery);
+        ReportNamed(*quests, "I_BuyGrowth_" + std::to_string(key), 1);
+        quests->SendCacheUpdateKeyQuestsTracking();
+    }
+    const int licences = data.LicenseKeysActive ? int(data.LicenseKeysActive->size()) : 0;
+    AnalyticsManager::EventBuyGrowth(std::to_string(key), licences, value, data.Level);
+    EventUnLockGrowth.Invoke(key);
+}
+
+// ---- tutorial overlay
+
+void ShopContainer::OnActiveTut2D(bool isActive, engine::RectTransform* target) {
+    engine::Node* hand = Tut2DContainer ? &Tut2DContainer->GetNode() : nullptr;
+    SetShown(hand, isActive);
+    for (auto* cover : {&LockManager, &LockBank, &LockFurniture}) SetShown(cover->Get(), isActive);
+    if (auto* scroll = ScrollRectProduct.Get()) scroll->vertical = !isActive;
+    if (auto* statics = ShopStatics::Find()) statics->isTut2D = isActive;
+
+    if (_gameModel && IsFinishTut(*_gameModel, kStepBankDot)) {
+        const auto& flags = _gameModel->GameData().NotificationModel;
+        const bool covered = LockBank && LockBank->ActiveInHierarchy();
+        ShowDot(ShopDot::BankTab, !covered && flags && flags->IsBankTab, false);
+    }
+    engine::RectTransform* handRect = Tut2DContainer.Get();
+    if (target && handRect) {
+        // A target shown this frame (the cart's Buy) has its final box only once laid out.
+        if (auto* ui = GetWorld().GetSystem<engine::UiSystem>()) ui->UpdateLayout();
+        // Both boxes in the canvas's units: the hand's centre goes to the target's centre.
+        if (engine::RectTransform* parent = handRect->ParentRect()) {
+            const engine::Rect to = target->CanvasRect(), within = parent->CanvasRect();
+            const engine::Vec2 centre = to.Center();
+            const engine::Vec2 origin = within.min + within.size * handRect->AnchorMin();
+            handRect->SetAnchoredPosition(centre - origin);
+        }
+    }
+    _sequenceFxHand.Kill();
+    if (!hand) return;
+    if (isActive) {
+        hand->SetLocalScale(engine::Vec3(kHandScaleFrom));
+        _sequenceFxHand = engine::Scale(*hand, kHandScaleTo, kHandPulseSeconds)
+                              .SetEase(engine::Ease::InOutSine)
+                              .SetLoops(-1, engine::LoopType::Yoyo);
+    } else {
+        hand->SetLocalScale(engine::Vec3(1));
+    }
+}
+
+// ---- message bar
+
+void ShopContainer::SetNotification(const std::string& text) {
+    engine::Node* bar = _shopMessageNotiContainer.Get();
+    if (text.empty()) {
+        SetShown(bar, false);
+        return;
+    }
+    SetShown(bar, true);
+    if (auto* label = _textShopMessageNoti.Get()) label->SetText(text);
+    _notifcationTokenSource.Cancel();
+    _notifcationTokenSource = engine::CancelSource();
+    HideMessageLater(_notifcationTokenSource.Token());
+}
+
+engine::Task ShopContainer::HideMessageLater(engine::CancelToken cancel) {
+    co_await engine::Delay(kMessageShowTime, cancel);
+    SetShown(_shopMessageNotiContainer.Get(), false);
+}
+
+}  // namespace Game::UI::Shop

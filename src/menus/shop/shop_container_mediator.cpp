@@ -1,0 +1,192 @@
+#include "menus/shop/shop_container_mediator.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/world.h"
+#include "foundation/config/ads_config.h"
+#include "foundation/config/decoration_item_config.h"
+#include "foundation/config/furniture_config.h"
+#include "foundation/config/game_config.h"
+#include "foundation/config/growth_config.h"
+#include "foundation/config/license_config.h"
+#include "foundation/config/product_config.h"
+#include "foundation/config/remote_config_service.h"
+#include "foundation/config/staff_config.h"
+#include "foundation/core/utilities/enum_utils.h"
+#include "foundation/domain/game_model.h"
+#include "hud/base/hud_manager.h"
+#include "hud/indicator/notification_controller.h"
+#include "menus/cart/cart_hud_mediator.h"
+#include "menus/cart/cart_hud_view.h"
+#include "menus/shop/shop_gates.h"
+#include "progression/quest/quest_tracking.h"
+#include "services/analytics/analytics_manager.h"
+#include "world/deliver/deliver_module.h"
+#include "world/hub/game_manager.h"
+
+namespace Game::UI::Shop {
+
+using Analytics::AnalyticsManager;
+using Quest::KeyQuestTracking;
+using Quest::QuestStageData;
+using Self = ShopContainerMediator;
+
+namespace {
+constexpr int kStepLastBase = 14;
+}
+
+std::shared_ptr<ShopContainerMediator> ShopContainerMediator::Open(Hud::HudManager& hudManager) {
+    if (hudManager.IsHUDShowing<ShopContainerMediator>()) return hudManager.GetHUD<ShopContainerMediator>();
+    return hudManager.ShowAdditional<ShopContainerMediator>();
+}
+
+std::shared_ptr<ShopContainerMediator> ShopContainerMediator::OpenWithCart(Hud::HudManager& hudManager) {
+    const bool wasShowing = hudManager.IsHUDShowing<ShopContainerMediator>();
+    auto shop = Open(hudManager);
+    engine::Engine* engine = engine::Engine::Current();
+    Hud::CartHudView* cart = engine ? engine->GetWorld().FindObjectOfType<Hud::CartHudView>(true) : nullptr;
+    if (!cart || wasShowing) return shop;
+    if (!cart->OpenBankTab) {
+        // The cart's "get more tickets" lands on the bank tab.
+        Hud::HudManager* hud = &hudManager;
+        cart->OpenBankTab = [hud] { Open(*hud)->OnActiveCustom(ShopContainer::kBank); };
+    }
+    hudManager.ShowAdditional<Hud::CartHudMediator>();
+    return shop;
+}
+
+void ShopContainerMediator::InjectFields(Injection::Injector& inject) {
+    inject(_hudManager, _productConfig, _furnitureConfig, _licenseConfig, _growthConfig, _decorationItemConfig,
+           _bankConfig, _adsConfig, _gameManager, _gameConfig, _hiringConfig);
+}
+
+DataConfigScriptsTable ShopContainerMediator::MakeTable() const {
+    DataConfigScriptsTable table;
+    table.Add(ConfigShopContent::Product_Content, _productConfig.Get());
+    table.Add(ConfigShopContent::Furniture_Content, _furnitureConfig.Get());
+    table.Add(ConfigShopContent::License_Content, _licenseConfig.Get());
+    table.Add(ConfigShopContent::Growth_Content, _growthConfig.Get());
+    table.Add(ConfigShopContent::DecorationItem_Content, _decorationItemConfig.Get());
+    table.Add(ConfigShopContent::Banking_Content, _bankConfig.Get());
+    table.Add(ConfigShopContent::Ads_Content, _adsConfig.Get());
+    table.Add(ConfigShopContent::Hiring_Content, _hiringConfig.Get());
+    table.Add(ConfigShopContent::Gameconfig_Content, _gameConfig.Get());
+    return table;
+}
+
+void ShopContainerMediator::Show() {
+    Managers::GameManager::SetStoreUI(true);
+    AnalyticsManager::ScreenView(Analytics::TypeScreen::store);
+    ShopContainer* window = View().Window();
+    _shopContainertemp = window;
+    if (!window || window->IsShowing()) return;
+
+    window->GetNode().SetActive(true);
+    window->CloseShopEvent.Add(this, &Self::OnCloseShop);
+    window->LoadGameModel(_gameManager->Model);
+    if (!window->IsInitLoad()) {
+        window->InitIndicators(NotificationController::Instance());
+        window->InitLoad(MakeTable());
+        // For the whole run: the overlay follows the tutorial whether the window is open or not.
+        if (auto* tut = Tut()) tut->EventActive2DTut.Add(window, &ShopContainer::OnActiveTut2D);
+    }
+    std::weak_ptr<Core::UI::Mediator> weak = weak_from_this();
+    window->OnActiveShopContainer(ShopContainer::kStore, [weak] {
+        if (auto self = std::static_pointer_cast<ShopContainerMediator>(weak.lock())) self->CheckTutExtraOpenShop();
+    });
+    window->EventStoreContent.Add(this, &Self::EventBuyStore);
+    window->EventUnLockGrowth.Add(this, &Self::HandleUnLockSectionGrowth);
+    _subscribed = true;
+}
+
+void ShopContainerMediator::Hide() {
+    Managers::GameManager::SetStoreUI(false);
+    AnalyticsManager::BackToScreenViewPrevious();
+    ShopContainer* window = _shopContainertemp.Get();
+    if (!window || !_subscribed) return;
+    window->CloseShopEvent.Remove(this, &Self::OnCloseShop);
+    window->EventStoreContent.Remove(this, &Self::EventBuyStore);
+    window->EventUnLockGrowth.Remove(this, &Self::HandleUnLockSectionGrowth);
+    _subscribed = false;
+    // Hidden without the slide-out (play ended, or another screen closed it): the next show opens it again.
+    if (window->IsShowing()) window->ResetClosed();
+}
+
+void ShopContainerMediator::OnActiveCustom(int index) {
+    if (ShopContainer* window = View().Window()) window->OnActiveShopContainer(index, nullptr);
+}
+
+void ShopContainerMediator::OnCloseShop() {
+    _hudManager->HideAdditional<ShopContainerMediator>();
+    _hudManager->HideAdditional<Hud::CartHudMediator>();
+}
+
+void ShopContainerMediator::EventBuyStore(const OrderLines& lines) {
+    if (lines.empty()) return;
+    const bool paidBefore = std::all_of(lines.begin(), lines.end(), [this](const auto& line) {
+        return std::any_of(_paidLines.begin(), _paidLines.end(),
+                           [&](const std::weak_ptr<Domain::ItemBuyInStore>& paid) { return paid.lock() == line; });
+    });
+    if (paidBefore) {
+        engine::CurrentLog().Warning("[Shop] an order already paid was sent again; ignored");
+        return;
+    }
+    _paidLines.assign(lines.begin(), lines.end());
+
+    AnalyticsManager::SetBuyId(AnalyticsManager::GetBuyId() + 1);
+    Quest::QuestTracking* quests = Quest::QuestTracking::Instance();
+    Domain::Money total;
+    for (const auto& line : lines) {
+        if (!line) continue;
+        total.AddMoney(line->Price);
+        if (!quests) continue;
+        if (line->TypeItemBuy == Domain::TypeItemBuy::Product) {
+            if (quests->SaveTypeProduct(line->KeyCodeItem))
+                quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Daily_BuyProductType, 1, QuestStageData::Daily);
+            quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_BuyProduct, line->AmountItem,
+                                                QuestStageData::Discovery);
+        } else if (line->TypeItemBuy == Domain::TypeItemBuy::Furniture) {
+            quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_BuyFurniture, line->AmountItem,
+                                                QuestStageData::Discovery);
+            if (auto key = Quest::ParseKeyQuestTracking("I_Furniture_" + line->KeyCodeItem))
+                quests->UpdateKeyQuestTrackingCache(*key, 1, QuestStageData::Discovery);
+        }
+    }
+    AnalyticsManager::EventBuyOrder(total);
+    const float spent = total.GetMoneyFloatValue();
+    if (quests) {
+        quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Daily_SpendMoney, spent, QuestStageData::Daily);
+        quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_SpendMoney, spent, QuestStageData::Discovery);
+        quests->SendCacheUpdateKeyQuestsTracking();
+    }
+    // In whole cents: the cash falls by the order's total exactly.
+    Domain::GameModel& model = *_gameManager->Model;
+    const float cash = model.GameData().Cash;
+    const Domain::Money after = Domain::Money::ConvertToMoney(cash).SubMoney(total);
+    model.AddCash(float(double(after.GetMoneyFloatValue()) - double(cash)));
+    if (auto* deliver = Level::Modules::DeliverModule::Instance()) deliver->DeliverBuyStore(lines);
+}
+
+void ShopContainerMediator::HandleUnLockSectionGrowth(int) {
+    // The store sees the wall open: the window makes way first.
+    if (ShopContainer* window = _shopContainertemp.Get()) window->OnCallCloseNotSound();
+}
+
+void ShopContainerMediator::CheckTutExtraOpenShop() {
+    auto* tut = Tut();
+    if (!tut || !tut->IsFinishedAllTut()) return;
+    int gachaLevel = 1;
+    if (auto* remote = Config::RemoteConfigService::InstanceOrNone())
+        if (auto gacha = remote->RemoteGachaConfig()) gachaLevel = gacha->StoreLevel;
+    if (_gameManager->Model->GameData().Level >= gachaLevel && tut->IsCurrentTutExtra(15) &&
+        tut->IsFinishTut(kStepLastBase))
+        tut->FinishTutExtra(15, true);
+    else if (tut->IsCurrentTutExtra(19))
+        tut->FinishTutExtra(19, true);
+    else if (tut->IsCurrentTutExtra(22))
+        tut->StartNextTutExtra();
+}
+
+}  // namespace Game::UI::Shop
