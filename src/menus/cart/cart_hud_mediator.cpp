@@ -27,8 +27,6 @@ namespace Game::UI::Hud {
 
 using Analytics::AnalyticsManager;
 using Domain::Money;
-using Quest::KeyQuestTracking;
-using Quest::QuestStageData;
 
 namespace {
 constexpr int kCartStep = 3;
@@ -75,7 +73,7 @@ void CartHudMediator::Show() {
         };
     }
     view.SetPanelOpen(false);
-    view.SetActiveInstant(!Shop::IsTutRunningBefore(kCartStep) && _gameManager->Model->IsHasInstanceDeliver());
+    view.SetActiveInstant(!Shop::IsTutorialBefore(kCartStep) && _gameManager->Model->IsHasInstanceDeliver());
     view.WriteTicketLabels();
 }
 
@@ -102,7 +100,7 @@ void CartHudMediator::ShowCartView() {
     view.CreateItems(*this);
     if (ItemIPointBtn* buy = view._btnBuy.Get())
         Managers::GameManager::TutAnchors().Tut_BtnBuy = buy->GetNode().GetComponent<engine::RectTransform>();
-    if (Shop::IsTutRunningBefore(kCartStep)) {
+    if (Shop::IsTutorialBefore(kCartStep)) {
         AnalyticsManager::EventTutFinish("0_ViewCart");
         // The ordering step's hand moves on from the tab's Buy to the panel's.
         if (auto* tut = Level::Modules::TutSystemModule::Instance())
@@ -151,7 +149,7 @@ void CartHudMediator::ClearAndHide() {
 }
 
 void CartHudMediator::OnClearBtnClick() {
-    if (Shop::IsTutRunningBefore(kCartStep)) return;
+    if (Shop::IsTutorialBefore(kCartStep)) return;
     CartHudView& view = View();
     if (Shop::StoreContent* store = view.StoreContent()) {
         for (const auto& line : Lines(store->ItemInCart())) store->RemoveLine(line);
@@ -163,7 +161,7 @@ void CartHudMediator::OnClearBtnClick() {
 }
 
 void CartHudMediator::OnCloseBtnClick() {
-    if (Shop::IsTutRunningBefore(kCartStep)) return;
+    if (Shop::IsTutorialBefore(kCartStep)) return;
     ClosePanel();
 }
 
@@ -233,18 +231,7 @@ void CartHudMediator::Reward(Lines lines) {
     for (const auto& line : lines) {
         sum += line->Price.GetMoneyFloatValue();
         delivered.push_back(*line);
-        if (!quests) continue;
-        if (line->TypeItemBuy == Domain::TypeItemBuy::Product) {
-            if (quests->SaveTypeProduct(line->KeyCodeItem))
-                quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Daily_BuyProductType, 1, QuestStageData::Daily);
-            quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_BuyProduct, line->AmountItem,
-                                                QuestStageData::Discovery);
-        } else if (line->TypeItemBuy == Domain::TypeItemBuy::Furniture) {
-            quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_BuyFurniture, line->AmountItem,
-                                                QuestStageData::Discovery);
-            if (auto key = Quest::ParseKeyQuestTracking("I_Furniture_" + line->KeyCodeItem))
-                quests->UpdateKeyQuestTrackingCache(*key, 1, QuestStageData::Discovery);
-        }
+        if (quests) quests->UpdateOrderLineCache(*line);
     }
     if (quests) quests->SendCacheUpdateKeyQuestsTracking();
     for (const auto& line : lines) store->RemoveLine(line);

@@ -88,7 +88,7 @@ void ItemProductCartUI::RefreshCartContent() {
 }
 
 void ItemProductCartUI::OnAddAmountBtnClick() {
-    if (Shop::IsTutRunningBefore(kCartStep) || !_itemBuyInStoreClone) return;
+    if (Shop::IsTutorialBefore(kCartStep) || !_itemBuyInStoreClone) return;
     CartHudView* view = _cartHudView.Get();
     Shop::StoreContent* store = view ? view->StoreContent() : nullptr;
     if (!store) return;
@@ -108,7 +108,7 @@ void ItemProductCartUI::OnAddAmountBtnClick() {
 }
 
 void ItemProductCartUI::OnSubAmountBtnClick() {
-    if (Shop::IsTutRunningBefore(kCartStep) || _itemBuyInStore.empty()) return;
+    if (Shop::IsTutorialBefore(kCartStep) || _itemBuyInStore.empty()) return;
     CartHudView* view = _cartHudView.Get();
     Shop::StoreContent* store = view ? view->StoreContent() : nullptr;
     if (!store) return;

@@ -141,18 +141,7 @@ void ShopContainerMediator::EventBuyStore(const OrderLines& lines) {
     for (const auto& line : lines) {
         if (!line) continue;
         total.AddMoney(line->Price);
-        if (!quests) continue;
-        if (line->TypeItemBuy == Domain::TypeItemBuy::Product) {
-            if (quests->SaveTypeProduct(line->KeyCodeItem))
-                quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Daily_BuyProductType, 1, QuestStageData::Daily);
-            quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_BuyProduct, line->AmountItem,
-                                                QuestStageData::Discovery);
-        } else if (line->TypeItemBuy == Domain::TypeItemBuy::Furniture) {
-            quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_BuyFurniture, line->AmountItem,
-                                                QuestStageData::Discovery);
-            if (auto key = Quest::ParseKeyQuestTracking("I_Furniture_" + line->KeyCodeItem))
-                quests->UpdateKeyQuestTrackingCache(*key, 1, QuestStageData::Discovery);
-        }
+        if (quests) quests->UpdateOrderLineCache(*line);
     }
     AnalyticsManager::EventBuyOrder(total);
     const float spent = total.GetMoneyFloatValue();

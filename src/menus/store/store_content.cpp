@@ -186,7 +186,7 @@ void StoreContent::AddItemBuy(Domain::TypeItemBuy type, const std::string& nameP
     line->AmountItem = amount;
     line->Price = price;
     line->KeyCodeItem = keyCode;
-    if (IsTutRunningBefore(kCartStep)) {
+    if (IsTutorialBefore(kCartStep)) {
         Money total = costBuy;
         total.AddMoney(price);
         if (!IsAffordable(total)) return;

@@ -11,18 +11,13 @@ namespace {
 constexpr int kOrderingStep = 2;
 }
 
-bool IsTutRunningBefore(int step) {
-    TutSystemModule* tut = TutSystemModule::Instance();
-    return tut && tut->IsTutorial && !tut->IsFinishTut(step);
-}
-
 bool IsRefusedByTutorial(const std::string& name) {
-    if (!IsTutRunningBefore(kOrderingStep)) return false;
+    if (!IsTutorialBefore(kOrderingStep)) return false;
     return name != TutSystemModule::Instance()->GetCodeNameProductTarget();
 }
 
 void FinishOrderingStep() {
-    if (!IsTutRunningBefore(kOrderingStep)) return;
+    if (!IsTutorialBefore(kOrderingStep)) return;
     TutSystemModule* tut = TutSystemModule::Instance();
     if (auto key = tut->GetKeyWithIndex(kOrderingStep)) tut->FinishTut(*key, true);
 }

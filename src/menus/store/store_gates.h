@@ -3,14 +3,14 @@
 
 #include <string>
 
+#include "menus/shop/shop_gates.h"
+
 namespace Game::UI::Shop {
 
 inline constexpr const char* kNotEnoughMoney = "Not enough money";
 // Followed by the cap.
 inline constexpr const char* kMaxQuantity = "Sorry, product maximum quantity is ";
 
-// The tutorial runs and base step `step` is not finished yet.
-bool IsTutRunningBefore(int step);
 // The tutorial runs, step 2 is unfinished and `name` is not the product that step asks for.
 bool IsRefusedByTutorial(const std::string& name);
 // Step 2 is finished now, when the tutorial runs with it unfinished.

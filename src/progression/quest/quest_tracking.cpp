@@ -96,4 +96,16 @@ bool QuestTracking::IsHasTypeProduct(std::string_view keyCode) const {
     return caches && std::find(caches->begin(), caches->end(), keyCode) != caches->end();
 }
 
+void QuestTracking::UpdateOrderLineCache(const Domain::ItemBuyInStore& line) {
+    if (line.TypeItemBuy == Domain::TypeItemBuy::Product) {
+        if (SaveTypeProduct(line.KeyCodeItem))
+            UpdateKeyQuestTrackingCache(KeyQuestTracking::Daily_BuyProductType, 1, QuestStageData::Daily);
+        UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_BuyProduct, line.AmountItem, QuestStageData::Discovery);
+    } else if (line.TypeItemBuy == Domain::TypeItemBuy::Furniture) {
+        UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_BuyFurniture, line.AmountItem, QuestStageData::Discovery);
+        if (auto key = ParseKeyQuestTracking("I_Furniture_" + line.KeyCodeItem))
+            UpdateKeyQuestTrackingCache(*key, 1, QuestStageData::Discovery);
+    }
+}
+
 }  // namespace Game::Quest

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "foundation/core/one_listener.h"
 #include "foundation/domain/game_model.h"
+#include "foundation/domain/item_buy_in_store.h"
 #include "foundation/domain/quest_keys.h"
 #include "progression/quest/key_quest_info.h"
 
@@ -43,6 +44,9 @@ public:
     // Notes a product type as ordered once in the game; true when it was not yet noted. The list is never
     // emptied, so a type counts as new only on its first order ever.
     bool SaveTypeProduct(const std::string& keyCode);
+    // Queues what one ordered line counts: a product type new to the game, boxes of products, pieces of furniture
+    // and of that furniture type. Decorations count nothing here.
+    void UpdateOrderLineCache(const Domain::ItemBuyInStore& line);
     bool IsHasTypeProduct(std::string_view keyCode) const;
 
     // One counter changed: the key with its new value, and the stage it was reported with.
