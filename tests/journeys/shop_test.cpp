@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/scene/node.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/domain/game_model.h"
 #include "journey.h"
 #include "world/hub/game_manager.h"
@@ -15,7 +17,7 @@ protected:
     void PrepareFolder(const std::filesystem::path& dir) override {
         std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
         std::ofstream(dir / "quorvel-save.json")
-            << R"({"Cash": 400, "Ticket": 1, "LicenseKeysActive": ["License_0"], "TuTFinishs": ["01_ClickLaptop", "02_AddToCard", "03_ClickBuy",
+            << R"({"Cash": 400, "Ticket": 1, "LicenseKeysActive": ["License_0"], "NotificationModel": {"IsBankTab": true}, "TuTFinishs": ["01_ClickLaptop", "02_AddToCard", "03_ClickBuy",
                  "04_PickUpBox", "05_PlaceProduct", "06_ThrowBox", "07_ClickTablePrice", "08_SetPrice", "09_OpenStore",
                  "10_GoToCheckout", "11_ScanProduct", "12_OpenPayment", "13_PayCash", "14_PayCard"]})";
     }
@@ -30,6 +32,13 @@ protected:
 };
 
 TEST_F(ShopJourney, OpenTheShopSwitchToTheBankTakeCashForATicketAndClose) {
+    // Something waits in the shop (the bank tab's dot): the shop button says so.
+    auto* ui = World().GetSystem<engine::UiSystem>();
+    engine::WidgetLookup dot = ui->FindWidget("ShopRedDot");
+    EXPECT_EQ(dot.visibility, engine::WidgetVisibility::Visible);
+    ASSERT_NE(dot.node, nullptr);
+    ASSERT_NE(dot.node->Find("Back"), nullptr);
+    EXPECT_TRUE(dot.node->Find("Back")->ActiveInHierarchy()) << "the dot is drawn";
     Play("tap \"Shop\"\nwait 0.6");
     Shot("shop-store.png");
     EXPECT_TRUE(Shows("Add to cart"));

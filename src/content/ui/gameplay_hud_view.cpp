@@ -16,6 +16,7 @@
 #include "hud/gameplay/deliver_container.h"
 #include "hud/gameplay/game_play_hud_view.h"
 #include "hud/gameplay/projection_container.h"
+#include "hud/indicator/notification_controller.h"
 
 namespace content::ui {
 
@@ -186,6 +187,21 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     };
     view._settingButton = menuButton("SettingButton", "\xEE\xA2\xB8", {kMinTouch, kMinTouch}, -32);  // settings
     view._shopContainerButton = menuButton("ShopButton", "Shop", {200, kMinTouch}, -136);
+    {
+        // Something new waits in the shop: a red dot on its button, the root of the shop's dots.
+        engine::Node& dot = theme.Box(view._shopContainerButton->GetNode(), "ShopRedDot", {34, 34});
+        Theme::Place(dot, {1, 1}, {0.5f, 0.5f}, {-10, -10});
+        // The registry shows and hides the node of its icon: the dot's own, with the drawing under it.
+        auto& icon = dot.AddComponent<engine::Image>();
+        icon.SetColor(Color(0, 0, 0, 0));
+        icon.SetRaycastTarget(false);
+        PlainBack(dot, sprites.dot, p::kTomato);
+        auto& indicator = dot.AddComponent<Game::UI::IndicatorView>();
+        indicator.Icon = &icon;
+        indicator.Data.LayerName = "Shop";
+        dot.SetActive(false);
+        view._indicatorShopView = &indicator;
+    }
     view._developerButton = menuButton("DeveloperButton", "Dev", {140, kMinTouch}, -352);
 
     // The crosshair: a white dot on a soft dark one, readable on any wall.

@@ -4,6 +4,7 @@
 #include "foundation/domain/game_model.h"
 #include "hud/base/hud_manager.h"
 #include "hud/gameplay/game_play_hud_mediator.h"
+#include "hud/indicator/notification_controller.h"
 #include "menus/shop/shop_container_mediator.h"
 #include "menus/shop/shop_gates.h"
 #include "services/analytics/analytics_manager.h"
@@ -40,7 +41,14 @@ void GamePlayHudMediator::BindShopButtons(bool bind) {
                 button->RegisterOnClick(bank);
                 button->GetNode().SetActive(true);
             }
-        }
+        }  // The shop button's dot is the root of the shop's red dots: lit when something new waits inside.
+    NotificationController* dots = NotificationController::Instance();
+    IndicatorView* shopDot = view->_indicatorShopView.Get();
+    if (bind && dots && shopDot) {
+        dots->SetGameManager(_gameManager.Get());
+        dots->Initialized(IndicatorType::Shop, *shopDot);
+        dots->CheckShopState(_gameManager.Get(), Level::Modules::TutSystemModule::Instance());
+    }
 }
 
 void GamePlayHudMediator::OnClickShopContainer() {

@@ -108,6 +108,7 @@ void GamePlayHudView::RemapReferences(const engine::CloneMap& map) {
                        &_notificationContainer, &_parentCoundDown, &_cashierCountDownTimeContainer,
                        &_restockerCountDownTimeContainer})
         map.Remap(*node);
+    map.Remap(_indicatorShopView);
     map.Remap(_topUI);
     map.Remap(_allInButton);
     map.Remap(_iconAllInButton);

@@ -22,6 +22,7 @@
 #include "foundation/domain/game_model.h"
 #include "hud/base/base_hud.h"
 #include "hud/gameplay/projection_container.h"
+#include "hud/indicator/notification_controller.h"
 #include "hud/layout/top_ui.h"
 #include "hud/widgets/item_ipoint.h"
 
@@ -35,6 +36,7 @@ public:
     engine::Weak<TopUI> _topUI;
     // ---- menu buttons
     engine::Weak<ItemIPointBtn> _developerButton, _settingButton, _shopContainerButton;
+    engine::Weak<IndicatorView> _indicatorShopView;  // the shop button's red dot, root of the shop's dots
     // ---- the action area
     engine::Weak<engine::Node> _centerPoint;     // the crosshair
     engine::Weak<engine::Node> _groupButtonPad;  // the action button with its ring and fill
