@@ -89,7 +89,8 @@ TEST_F(LevelViewContentTest, FindsThePartsOfTheRealLevel) {
     EXPECT_FALSE(apple->ActiveInHierarchy()) << "a template is never live in the store";
     EXPECT_NE(pool->templates.furniture(Game::Config::FurnitureType::Vegetables_Rack), nullptr);
 
-    EXPECT_EQ(view->CheckoutView(), nullptr);  // not in the level yet
+    EXPECT_NE(view->CheckoutView(), nullptr);
+    EXPECT_NE(view->BasketTakingPosition(), nullptr);
     EXPECT_EQ(view->CheckoutMachineView(), nullptr);
 }
 

@@ -39,6 +39,7 @@ protected:
         std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
         Game::Domain::GameData data;
         data.Cash = 400;
+        data.Level = 1;
         data.ShelfModels.emplace();
         auto shelf = [&](FurnitureType type, const char* position, const char* rotation,
                          std::vector<std::pair<ProductType, int>> racks) {

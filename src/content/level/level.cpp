@@ -1,9 +1,12 @@
 #include "content/level/level.h"
+#include "content/level/night_sky.h"
 
 #include "characters/player/first_person_controller.h"
 #include "characters/player/player_view.h"
+#include "content/level/checkout.h"
 #include "content/level/level_view.h"
 #include "content/level/materials.h"
+#include "content/level/people.h"
 #include "content/level/player.h"
 #include "content/level/pool_view.h"
 #include "content/level/preview_box_panel.h"
@@ -53,13 +56,15 @@ void BuildLevel(engine::Scene& scene) {
 
     engine::Node& sun = root.AddChild("Sun");
     sun.SetLocalEulerAngles({48, -35, 0});  // afternoon light over the left shoulder of the shop
-    sun.AddComponent<engine::Light>(engine::Light::Type::Directional, engine::Color::Hex(0xfff1dc), 0.95f);
+    auto& sunLight =
+        sun.AddComponent<engine::Light>(engine::Light::Type::Directional, engine::Color::Hex(0xfff1dc), 0.95f);
 
     // A warm ground bounce, so rooms out of the sun stay friendly.
     if (auto* renderer = world.GetSystem<engine::Renderer>()) {
         renderer->environment.groundTint = engine::Color::Hex(0xb9a68c);
         renderer->environment.ambientIntensity = 0.75f;
     }
+    sun.AddComponent<NightSky>().sun = engine::Weak<engine::Light>(&sunLight);
 
     BuildStreet(root, materials);
     engine::Node& shop = BuildShop(root, materials);
@@ -69,11 +74,14 @@ void BuildLevel(engine::Scene& scene) {
     ui::Theme theme(world.System<engine::UiSystem>());
     engine::Node& hud =
         ui::BuildGameplayHud(theme, root, *body.GetComponent<Game::Level::Player::FirstPersonController>());
+    const CheckoutParts checkout = BuildCheckout(theme, shop);
     Game::Level::Entity::PreviewBoxView& preview = BuildPreviewBoxPanel(theme, root);
+    BuildPeople(root);
     BuildLevelView(root, {hud, *body.GetComponent<Game::Level::Player::PlayerView>(), fixtures, preview});
     BuildPoolView(root);
     root.AddComponent<Game::Level::Modules::DeliverModuleView>();
     BuildTutorialView(root, fixtures);
+    root.GetComponent<Game::Level::Modules::TutSystemModuleView>()->TableCheckOutObj = &checkout.tutorialAim;
     WireSign(root.AddComponent<Game::Level::Modules::OpenCloseSignView>(), fixtures);
     root.AddComponent<Game::Quest::QuestTracking>();  // the quest counters live with the level
 }

@@ -10,6 +10,7 @@
 #include "engine/render/light.h"
 #include "engine/scene/node.h"
 #include "world/box/preview_box_view.h"
+#include "world/checkout/checkout_view.h"
 #include "world/entity/item_view.h"
 #include "world/level/level_view.h"
 
@@ -30,6 +31,7 @@ Game::Level::LevelView& BuildLevelView(engine::Node& root, const LevelParts& par
     refs.inputView = &parts.inputLayer;
     refs.playerView = &parts.player;
     refs.mainCamera = FindOn<engine::Camera>(parts.player.GetNode(), "MainCamera");
+    refs.basketTakingPosition = root.FindDescendant("BasketTakingPosition");
     refs.firstPersonController = parts.player.GetFirstPersonController();
     refs.uiVirtualJoystick = parts.inputLayer.FindDescendant("UiVirtualJoystick");
     refs.yShelfOffset = kShelfHoldHeight;
@@ -42,6 +44,7 @@ Game::Level::LevelView& BuildLevelView(engine::Node& root, const LevelParts& par
         refs.storeLights.emplace_back(lamp);
     }
     refs.lightSwitchView = &parts.fixtures.lightSwitch;
+    refs.checkoutView = FindOn<Game::Level::Entity::CheckoutView>(root, "CheckoutDesk");
     refs.trashCanItemView = &parts.fixtures.trashCan;
     refs.laptopItemView = &parts.fixtures.laptop;
     refs.previewBoxView = &parts.previewBox;

@@ -4,8 +4,13 @@
 #include "content/sound/sound_builder.h"
 #include "content/startup/splash.h"
 #include "content/ui/cart_hud.h"
+#include "content/ui/checkout_hud.h"
+#include "content/ui/daily_report_hud.h"
 #include "content/ui/gameplay_hud.h"
 #include "content/ui/holding_hud.h"
+#include "content/ui/level_up_hud.h"
+#include "content/ui/market_notice_hud.h"
+#include "content/ui/rating_hud.h"
 #include "content/ui/set_price_hud.h"
 #include "content/ui/shop_window.h"
 #include "content/ui/theme.h"
@@ -17,11 +22,16 @@
 #include "foundation/startup/game_start_behaviour.h"
 #include "foundation/startup/splash_screen_hud_view.h"
 #include "hud/base/game_view.h"
+#include "hud/checkout/checkout_hud_view.h"
 #include "hud/gameplay/game_play_hud_view.h"
 #include "hud/holding/holding_product_box_mediator.h"
 #include "hud/holding/holding_shelf_mediator.h"
 #include "hud/indicator/notification_controller.h"
+#include "hud/levelup/level_up_hud_view.h"
+#include "hud/market/market_price_noti_hud_view.h"
 #include "hud/price/set_price_product_mediator.h"
+#include "hud/rating/rating_view.h"
+#include "hud/report/daily_report_hud_view.h"
 #include "menus/cart/cart_hud_view.h"
 #include "menus/shop/shop_container_mediator.h"
 #include "menus/store/store_content.h"
@@ -43,8 +53,12 @@ void BuildStartupScene(engine::World& world) {
     // Built first, so the splash covers it while both show.
     auto& gameplay = ui::BuildGameplayHudView(theme, world.System<engine::UiSystem>(), screens);
     const ui::HoldingHudViews holding = ui::BuildHoldingHudViews(theme, world.System<engine::UiSystem>(), screens);
+    // Under the cards and the shop window, which may open over the desk.
+    auto& checkout = ui::BuildCheckoutHudView(theme, world.System<engine::UiSystem>(), screens);
     // Over the holding HUDs: a modal card.
     auto& setPrice = ui::BuildSetPriceHudView(theme, world.System<engine::UiSystem>(), screens);
+    // Under the shop window, which its ticket waiver opens over it.
+    gameView.Huds.push_back(&ui::BuildDailyReportHudView(theme, world.System<engine::UiSystem>(), screens));
     // Over the set-price card: the shop window, and its cart panel over it.
     auto& shopWindow = ui::BuildShopWindowView(theme, world.System<engine::UiSystem>(), screens);
     auto& cart =
@@ -56,6 +70,10 @@ void BuildStartupScene(engine::World& world) {
     gameView.Huds.push_back(&setPrice);
     gameView.Huds.push_back(&shopWindow);
     gameView.Huds.push_back(&cart);
+    gameView.Huds.push_back(&checkout);
+    gameView.Huds.push_back(&ui::BuildLevelUpHudView(theme, world.System<engine::UiSystem>(), screens));
+    gameView.Huds.push_back(&ui::BuildMarketNoticeHudView(theme, world.System<engine::UiSystem>(), screens));
+    ui::BuildRatingPopup(theme, world.System<engine::UiSystem>(), screens);  // not a HUD: it queues itself
     gameView.Huds.push_back(&ui::BuildTutorialHudView(theme, world.System<engine::UiSystem>(), root));
 
     root.AddComponent<Game::States::GameStartBehaviour>();

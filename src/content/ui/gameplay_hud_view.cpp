@@ -1,6 +1,7 @@
 // The gameplay HUD's widgets over the store. Everything keeps clear of the joystick's ring at the bottom left:
-// money at the top left (or right), the hint and notification lines under it in the middle, staff countdowns at
-// the right, the crosshair in the middle with the look-at line below it, the action button at the bottom right.
+// money at the top left (or right), the day and clock at the top middle with the level bar under them, the hint
+// and notification lines under those, staff countdowns at the right, the crosshair in the middle with the look-at
+// line below it, the action button at the bottom right and the end-day button at the bottom middle.
 #include "content/palette.h"
 #include "content/ui/gameplay_hud.h"
 #include "content/ui/hud_icons.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/rounded_sprite.h"
 #include "engine/ui/selectable.h"
 #include "hud/gameplay/deliver_container.h"
+#include "hud/gameplay/experience_container.h"
 #include "hud/gameplay/game_play_hud_view.h"
 #include "hud/gameplay/projection_container.h"
 #include "hud/indicator/notification_controller.h"
@@ -148,6 +150,54 @@ void BuildDeliverPanel(const Theme& theme, const HudSprites& sprites, engine::No
     node.SetActive(false);
 }
 
+// The day and the clock on one dark pill at the top middle, the level bar on a narrower one under it.
+void BuildDayAndLevel(const Theme& theme, const HudSprites& sprites, engine::Node& root, GamePlayHudView& view) {
+    engine::Node& day = theme.Box(root, "DayClock", {420, 84});
+    Theme::Place(day, {0.5f, 1}, {0.5f, 1}, {0, -28});
+    PlainBack(day, sprites.pill, kPill);
+    engine::Label& dayText = PillText(theme, day, "DayText", 38, p::kPaper, engine::TextAnchor::MiddleLeft);
+    dayText.GetNode().GetComponent<engine::RectTransform>()->Stretch({34, 200, 6, 6});
+    dayText.SetText("Day 1");
+    engine::Label& time = PillText(theme, day, "TimeText", 44, p::kHoney, engine::TextAnchor::MiddleRight);
+    time.GetNode().GetComponent<engine::RectTransform>()->Stretch({200, 34, 6, 6});
+    time.SetText("06:00");
+    view._dayText = &dayText;
+    view._timeText = &time;
+
+    engine::Node& level = theme.Box(root, "ExperienceContainer", {420, 64});
+    Theme::Place(level, {0.5f, 1}, {0.5f, 1}, {0, -122});
+    PlainBack(level, sprites.pill, kPill);
+    auto& bar = level.AddComponent<Game::UI::Hud::ExperienceContainer>();
+    engine::Label& levelText =
+        PillText(theme, level, "LevelText", kSmallText, p::kHoney, engine::TextAnchor::MiddleLeft);
+    levelText.GetNode().GetComponent<engine::RectTransform>()->Stretch({26, 290, 4, 4});
+    // The track and its fill, with the figures over them.
+    engine::Node& track = theme.Box(level, "Track", {270, 40});
+    Theme::Place(track, {1, 0.5f}, {1, 0.5f}, {-14, 0});
+    PlainBack(track, sprites.pill, Color(1, 1, 1, 0.16f));
+    engine::Image& fill = PlainBack(track, sprites.pill, p::kSage, "Fill");
+    fill.SetType(engine::Image::Type::Filled);
+    fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fill.SetFillOrigin(0);
+    fill.SetFillAmount(0);
+    engine::Label& figures = PillText(theme, track, "ExperienceText", kSmallText - 2, p::kPaper);
+    figures.GetNode().GetComponent<engine::RectTransform>()->Stretch({8, 8, 0, 0});
+    bar.levelText = &levelText;
+    bar.experienceText = &figures;
+    bar.experienceFill = &fill;
+    view._experienceContainer = &bar;
+}
+
+// "End Day" (or "Start Next Day") at the bottom middle, clear of the joystick and the action button; shown only
+// once the day is over.
+void BuildEndDayButton(const Theme& theme, engine::Node& root, GamePlayHudView& view) {
+    engine::Node& button = theme.Button(root, "EndDayButton", "End Day", {420, 104}, Tone::Primary);
+    Theme::Place(button, {0.5f, 0}, {0.5f, 0}, {0, 168});
+    view._endDayButton = button.GetComponent<Game::UI::ItemIPointBtn>();
+    view._txtEndDayBtn = button.GetComponentInChildren<engine::Label>(true);
+    button.SetActive(false);
+}
+
 }  // namespace
 
 GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem& ui, engine::Node& screens) {
@@ -203,6 +253,8 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
         view._indicatorShopView = &indicator;
     }
     view._developerButton = menuButton("DeveloperButton", "Dev", {140, kMinTouch}, -352);
+
+    BuildDayAndLevel(theme, sprites, root, view);
 
     // The crosshair: a white dot on a soft dark one, readable on any wall.
     engine::Node& centre = theme.Box(root, "CenterPoint", {28, 28});
@@ -261,11 +313,11 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     view._messageContainer = &message;
     view._messageText = text;
     engine::Node& hint = Line(theme, sprites, root, "HintMessageContainer", {740, 80}, p::kHoney, p::kInk, text);
-    Theme::Place(hint, {0.5f, 1}, {0.5f, 1}, {0, -130});
+    Theme::Place(hint, {0.5f, 1}, {0.5f, 1}, {0, -206});
     view._hintMessageContainer = &hint;
     view._hintMessageText = text;
     engine::Node& note = Line(theme, sprites, root, "NotificationContainer", {740, 80}, p::kSageDark, p::kPaper, text);
-    Theme::Place(note, {0.5f, 1}, {0.5f, 1}, {0, -226});
+    Theme::Place(note, {0.5f, 1}, {0.5f, 1}, {0, -298});
     view._notificationContainer = &note;
     view._notificationText = text;
 
@@ -282,7 +334,7 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     BuildTutorialPanel(theme, side, panels);
     BuildDeliverPanel(theme, sprites, side, panels, inlineSprites);
     engine::Node& arrived = Line(theme, sprites, root, "DeliverNoti", {540, 80}, p::kSage, p::kPaper, text);
-    Theme::Place(arrived, {0.5f, 1}, {0.5f, 1}, {0, -322});
+    Theme::Place(arrived, {0.5f, 1}, {0.5f, 1}, {0, -390});
     text->SetText("Your delivery is at the front door");
     panels.deliverNoti = &arrived;
 
@@ -315,6 +367,8 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     view._FpsText = &PillText(theme, fps, "FpsText", kSmallText - 2, p::kPaper);
     view._FpsText->SetText("FPS: --");
     fps.SetActive(false);
+
+    BuildEndDayButton(theme, root, view);
     return view;
 }
 

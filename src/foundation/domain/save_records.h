@@ -181,6 +181,9 @@ struct DailyModel {
     int CustomersCheckoutFinishedCount = 0;
     RecordList<Domain::ProductCheckoutModel> ProductCheckoutModel;  // every product sold today
     RecordList<ItemBuyInStore> ItemProductBuyInStores;              // the product lines ordered today
+    // The daily report has shown its tax (dollars), which the next day charges: a restart in between keeps it.
+    bool IsReported = false;
+    float TaxReported = 0;
 
     template <class Self, class V>
     static void Fields(Self& s, V& v) {
@@ -189,6 +192,8 @@ struct DailyModel {
         v("CustomersCheckoutFinishedCount", s.CustomersCheckoutFinishedCount);
         v("ProductCheckoutModel", s.ProductCheckoutModel);
         v("ItemProductBuyInStores", s.ItemProductBuyInStores);
+        v("IsReported", s.IsReported);
+        v("TaxReported", s.TaxReported);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "characters/customer/customer_module.h"
 #include "characters/player/first_person_controller.h"
 #include "characters/player/player_controller.h"
 #include "characters/player/states/player_find_item_state.h"
@@ -27,6 +28,8 @@
 #include "progression/tutorial/tut_system_module.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/loading/loading_screen_container.h"
+#include "world/checkout/checkout_controller.h"
+#include "world/checkout/checkout_view.h"
 #include "world/deliver/deliver_module.h"
 #include "world/entity/item_controller.h"
 #include "world/hub/game_manager.h"
@@ -149,6 +152,7 @@ void GamePlayState::AddModule(engine::Component& component) {
 void GamePlayState::InitLevelModules() {
     // The level modules join here, in their fixed order, as each is built.
     AddModule<Level::Modules::GOPoolModule, Level::Modules::GOPoolModuleView>(*_levelView);
+    AddModule<Level::Modules::CustomerModule, Level::Modules::CustomerModuleView>(*_levelView);
     AddModule<Level::Modules::DeliverModule, Level::Modules::DeliverModuleView>(*_levelView);
     AddModule<Level::Modules::TutSystemModule, Level::Modules::TutSystemModuleView>(*_levelView);
     AddModule<Level::Modules::OpenCloseSignModule, Level::Modules::OpenCloseSignView>(*_levelView);
@@ -172,6 +176,13 @@ void GamePlayState::InitItemViews() {
         _injector->Inject(*item);
         item->PLAYER_TOUCHED_ITEM.Add(this, &GamePlayState::OnPlayerTouchedSignOpenClose);
         _gameManager->SetSignOpenClose(_gameManager->Model->IsOpenStore());
+    }
+    if (auto* desk = _levelView->CheckoutView()) {
+        auto controller = Level::Entity::EntityController::Create<Level::Entity::CheckoutController>(
+            *desk, desk->entityType, *_context);
+        _injector->Inject(*controller);
+        _gameManager->CheckoutController = controller;
+        _gameManager->CheckoutslotCount += controller->GetCheckoutslotCount();
     }
     if (auto* lightSwitch = _levelView->LightSwitchView()) {
         _lightSwitch = ItemController::Create(*lightSwitch, EntityType::LightSwitch);
@@ -227,6 +238,7 @@ void GamePlayState::Dispose() {
          {&_gameManager->LaptopItem, &_gameManager->TrashCanItem, &_gameManager->SignOpenCloseItem, &_lightSwitch})
         if (*item) (*item)->Dispose();
     _lightSwitch.reset();
+    if (_gameManager && _gameManager->CheckoutController) _gameManager->CheckoutController->Dispose();
     // The player's container holds the hub: letting go of the player breaks that loop.
     if (_gameManager && _gameManager->Player) std::exchange(_gameManager->Player, nullptr)->Dispose();
     if (_gameManager) _gameManager->Dispose();

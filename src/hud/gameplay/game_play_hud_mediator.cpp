@@ -6,7 +6,12 @@
 #include "engine/loop/engine.h"
 #include "engine/scene/node.h"
 #include "engine/ui/selectable.h"
+#include "foundation/config/economy_config.h"
 #include "foundation/config/game_config.h"
+#include "foundation/config/growth_config.h"
+#include "foundation/config/license_config.h"
+#include "foundation/config/player_config.h"
+#include "foundation/config/product_config.h"
 #include "foundation/config/remote_config_service.h"
 #include "foundation/core/timer.h"
 #include "hud/base/hud_manager.h"
@@ -15,6 +20,7 @@
 #include "services/loading/loading_screen_container.h"
 #include "world/deliver/deliver_module.h"
 #include "world/hub/game_manager.h"
+#include "world/level/level_view.h"
 
 namespace Game::UI::Hud {
 
@@ -43,7 +49,8 @@ void RemoveFrom(std::vector<engine::Delegate<A...>>& list, const engine::Delegat
 }  // namespace
 
 void GamePlayHudMediator::InjectFields(Injection::Injector& inject) {
-    inject(_gameManager, _gameConfig, _timer, _hudManager);
+    inject(_gameManager, _gameConfig, _timer, _hudManager, _levelView, _experienceConfig, _dailyReportConfig,
+           _productConfig, _ratingConfig, _licenseConfig, _growthConfig);
 }
 
 void GamePlayHudMediator::Show() {
@@ -84,6 +91,8 @@ void GamePlayHudMediator::Show() {
     BindDelivery(true);
     BindShopButtons(true);
     BindTutorial(true);
+    BindExperience(true);
+    InitDayTime();
     StartFrameRate();
 }
 
@@ -155,6 +164,8 @@ void GamePlayHudMediator::Hide() {
     BindDelivery(false);
     BindShopButtons(false);
     BindTutorial(false);
+    BindExperience(false);
+    _waitEmpty.Cancel();
     if (_gameManager) {
         Managers::GameManager& hub = *_gameManager;
         hub.OPEN_SIGN_DOOR.Remove(this, &GamePlayHudMediator::OnOpenSignDoor);
@@ -179,9 +190,11 @@ void GamePlayHudMediator::Hide() {
     }
     if (_timer) {
         for (auto method : {&GamePlayHudMediator::OnOneSecondTick, &GamePlayHudMediator::CashierCountDown,
-                            &GamePlayHudMediator::RestockerCountDown})
+                            &GamePlayHudMediator::RestockerCountDown, &GamePlayHudMediator::HandleOneSecondTick})
             _timer->ONE_SECOND_TICK.Remove(engine::Delegate<>::Bind(this, method));
         _timer->TICK.Remove(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnTick));
+        _timer->RemoveApplicationPause(engine::Delegate<bool>::Bind(this, &GamePlayHudMediator::OnApplicationPause));
+        _timer->RemoveApplicationQuit(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnApplicationQuit));
     }
 }
 

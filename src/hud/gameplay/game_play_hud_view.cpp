@@ -99,10 +99,12 @@ void GamePlayHudView::Update() {
 }
 
 void GamePlayHudView::RemapReferences(const engine::CloneMap& map) {
-    for (auto* label : {&_cashText, &_enegyText, &_messageText, &_hintMessageText, &_notificationText,
-                        &_countDownTimeText, &_countDownRestockerTimeText, &_FpsText})
+    for (auto* label :
+         {&_cashText, &_enegyText, &_messageText, &_hintMessageText, &_notificationText, &_countDownTimeText,
+          &_countDownRestockerTimeText, &_FpsText, &_txtEndDayBtn, &_dayText, &_timeText})
         map.Remap(*label);
-    for (auto* button : {&_btnOpenBank, &_btnOpenBank2, &_developerButton, &_settingButton, &_shopContainerButton})
+    for (auto* button :
+         {&_btnOpenBank, &_btnOpenBank2, &_developerButton, &_settingButton, &_shopContainerButton, &_endDayButton})
         map.Remap(*button);
     for (auto* node : {&_centerPoint, &_groupButtonPad, &_strokeAllInButton, &_messageContainer, &_hintMessageContainer,
                        &_notificationContainer, &_parentCoundDown, &_cashierCountDownTimeContainer,
@@ -114,6 +116,7 @@ void GamePlayHudView::RemapReferences(const engine::CloneMap& map) {
     map.Remap(_iconAllInButton);
     map.Remap(_holdingFillImage);
     map.Remap(_projectionContainer);
+    map.Remap(_experienceContainer);
 }
 
 }  // namespace Game::UI::Hud

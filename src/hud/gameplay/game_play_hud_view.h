@@ -1,7 +1,8 @@
 // The overlay that stays on screen for the whole of play: money and tickets, the crosshair with the action button
 // and its long-press fill, three message lines (look-at, hint, notification), the staff countdowns, the menu
 // buttons and, in debug builds, a frame-rate label. The content builds the widgets and fills the references; the
-// gameplay HUD's mediator drives it. Money and tickets redraw whenever the game model reports a change.
+// gameplay HUD's mediator drives it (the day clock, the end-day button and the level bar too). Money and tickets
+// redraw whenever the game model reports a change.
 //
 // Message lines: the look-at line stays until the next text; the hint and the notification line hide themselves
 // `HintShowTime` or `NotificationShowTime` after their latest timed text (engine time, so a paused game keeps
@@ -21,6 +22,7 @@
 #include "engine/ui/label.h"
 #include "foundation/domain/game_model.h"
 #include "hud/base/base_hud.h"
+#include "hud/gameplay/experience_container.h"
 #include "hud/gameplay/projection_container.h"
 #include "hud/indicator/notification_controller.h"
 #include "hud/layout/top_ui.h"
@@ -37,6 +39,11 @@ public:
     // ---- menu buttons
     engine::Weak<ItemIPointBtn> _developerButton, _settingButton, _shopContainerButton;
     engine::Weak<IndicatorView> _indicatorShopView;  // the shop button's red dot, root of the shop's dots
+    engine::Weak<ItemIPointBtn> _endDayButton;       // "End Day" or "Start Next Day", once the day is over
+    engine::Weak<engine::Label> _txtEndDayBtn;
+    // ---- the day: its number and the clock
+    engine::Weak<engine::Label> _dayText, _timeText;
+    engine::Weak<ExperienceContainer> _experienceContainer;  // the level bar
     // ---- the action area
     engine::Weak<engine::Node> _centerPoint;     // the crosshair
     engine::Weak<engine::Node> _groupButtonPad;  // the action button with its ring and fill

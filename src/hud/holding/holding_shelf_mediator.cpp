@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "hud/base/hud_manager.h"
+#include "hud/gameplay/game_play_hud_mediator.h"
 #include "world/hub/game_manager.h"
 
 namespace Game::UI::Hud {
@@ -46,6 +47,9 @@ void HoldingShelfMediator::Hide() {
             if (auto [button, handler] = Buttons(*view, i); button)
                 button->UnRegisterOnClick(engine::Delegate<>::Bind(this, handler));
     if (_gameManager) _gameManager->ChangeStateMainGamePad(true);
+    // Closing time may have come while the furniture was held.
+    if (_hudManager)
+        if (auto gameplay = _hudManager->GetHUD<GamePlayHudMediator>()) gameplay->CheckRegisterAndShowBtnEndDay();
 }
 
 }  // namespace Game::UI::Hud

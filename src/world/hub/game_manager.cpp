@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "characters/customer/customer_controller.h"
 #include "engine/core/random.h"
 #include "engine/loop/engine.h"
 #include "foundation/config/ads_config.h"
@@ -12,6 +13,7 @@
 #include "progression/tutorial/tut_system_module.h"
 #include "world/box/product_box_controller.h"
 #include "world/box/product_box_view.h"
+#include "world/product/product_controller.h"
 #include "world/shelf/shelf_controller.h"
 
 namespace Game::Managers {
@@ -146,6 +148,35 @@ void GameManager::AddItem(const std::shared_ptr<ItemController>& item) {
 }
 
 void GameManager::RemoveItem(const std::shared_ptr<ItemController>& item) { RemovePresent(_items, item); }
+
+bool GameManager::IsHasCustomerInStore() const {
+    return std::any_of(_customers.begin(), _customers.end(),
+                       [](const auto& customer) { return customer && !customer->IsCheckoutFinished; });
+}
+
+bool GameManager::CheckStoreEmpty() {
+    const bool stocked = std::any_of(_shelves.begin(), _shelves.end(),
+                                     [](const auto& shelf) { return shelf && shelf->IsShelfRackHasProduct(); });
+    if (stocked) {
+        if (std::exchange(_isStoreEmpty, false)) STORE_EMPTY.Invoke(false);
+        return false;
+    }
+    _isStoreEmpty = true;
+    STORE_EMPTY.Invoke(true);
+    return true;
+}
+
+void GameManager::AddToAnalytics(const Level::Unit::CustomerController& customer) {
+    auto& daily = Model->GameData().DailyModel;
+    if (!daily) daily = std::make_shared<Domain::DailyModel>();
+    ++daily->CustomersCheckoutFinishedCount;
+    if (!daily->ProductCheckoutModel) daily->ProductCheckoutModel.emplace();
+    for (const auto& product : customer.Products())
+        if (product)
+            daily->ProductCheckoutModel->push_back(std::make_shared<Domain::ProductCheckoutModel>(
+                product->CurrentPriceModel().Price, product->ProductType()));
+    Model->SaveGameData();
+}
 
 // ---- today's figures
 

@@ -176,6 +176,14 @@ public:
     const std::vector<ProductType>& ProductTypesAvailable() const { return _productTypesAvailable; }
     int GetProductTypeCount() const { return int(_productTypesAvailable.size()); }
 
+    // Some registered customer has not finished a checkout at the desk (the day ends only once none has).
+    bool IsHasCustomerInStore() const;
+    // True when no rack of any registered shelf holds a product. Raises STORE_EMPTY(true) at every call that finds
+    // the store empty, and STORE_EMPTY(false) once when products are found again after that.
+    bool CheckStoreEmpty();
+    // A served customer: counted in today's figures with every product it bought at its sold price; saves.
+    void AddToAnalytics(const Level::Unit::CustomerController& customer);
+
     // ---- today's figures
     int CustomersCheckoutFinished() const;
     // Every product sold today with the price it sold at; none before anything is recorded.
@@ -222,6 +230,13 @@ public:
     void CheckPickable(const engine::Vec3& playerPosition);
     // Clears the outline and the pickable flag of every shown price tag and marks each changed.
     void DisableOutlineItems(bool);
+    // The first registered shelf with a rack holding a product of `productType` and a free standing place for a
+    // customer; none when no shelf qualifies.
+    std::shared_ptr<Level::Entity::ShelfController> FindShelfHasProduct(ProductType productType) const;
+    // The first registered shelf with a rack holding any product and a free standing place; none when none does.
+    std::shared_ptr<Level::Entity::ShelfController> FindShelfHasAtLeastProduct() const;
+    // The first registered shelf of that kind of furniture; none when none is.
+    std::shared_ptr<Level::Entity::ShelfController> FindShelfHasProduct(Config::FurnitureType furnitureType) const;
     // A uniformly random registered shelf other than `lastShelfController`; `lastShelfController` itself when it
     // is the only one. Without `lastShelfController`, any registered shelf; none when there is no shelf.
     std::shared_ptr<Level::Entity::ShelfController> FindRandomShelf(
@@ -251,6 +266,7 @@ private:
     std::vector<Config::DecorationItemType> _decorationTypeOf;  // the type of each entry of _decorationItems
     engine::Weak<Level::Entity::ItemView> _itemBeingLookAt;
     std::function<void()> _callBackTutForce;  // waits for the first box registered
+    bool _isStoreEmpty = false;               // the last CheckStoreEmpty found no product on any rack
     Config::GameConfig _config;
 };
 

@@ -11,6 +11,7 @@
 #include "world/entity/item_model.h"
 #include "world/entity/item_view.h"
 #include "world/hub/game_manager.h"
+#include "world/shelf/shelf_controller.h"
 #include "world/shelf/shelf_rack_controller.h"
 
 namespace Game::Managers {
@@ -126,6 +127,25 @@ void GameManager::DisableOutlineItems(bool) {
         model.IsPickable = false;
         Touch(model);
     }
+}
+
+std::shared_ptr<Level::Entity::ShelfController> GameManager::FindShelfHasProduct(ProductType productType) const {
+    for (const auto& shelf : _shelves)
+        if (shelf && shelf->View() && shelf->IsShelfRackHasProduct(productType) && shelf->CheckSlot()) return shelf;
+    return nullptr;
+}
+
+std::shared_ptr<Level::Entity::ShelfController> GameManager::FindShelfHasAtLeastProduct() const {
+    for (const auto& shelf : _shelves)
+        if (shelf && shelf->View() && shelf->IsShelfRackHasProduct() && shelf->CheckSlot()) return shelf;
+    return nullptr;
+}
+
+std::shared_ptr<Level::Entity::ShelfController> GameManager::FindShelfHasProduct(
+    Config::FurnitureType furnitureType) const {
+    for (const auto& shelf : _shelves)
+        if (shelf && shelf->IsFurnitureType(furnitureType)) return shelf;
+    return nullptr;
 }
 
 std::shared_ptr<Level::Entity::ShelfController> GameManager::FindRandomShelf(

@@ -2,9 +2,15 @@
 
 #include <stdexcept>
 
+#include "characters/player/player_controller.h"
+#include "characters/player/states/player_checkout_state.h"
 #include "engine/scene/node.h"
+#include "progression/tutorial/tut_system_module.h"
+#include "world/checkout/checkout_controller.h"
+#include "world/checkout/checkout_states.h"
 #include "world/entity/item_controller.h"
 #include "world/entity/item_view.h"
+#include "world/hub/game_manager.h"
 #include "world/pool/go_pool_module.h"
 
 namespace Game::Level::Entity {
@@ -53,6 +59,19 @@ Entity::ProductType ProductController::ProductType() const {
 void ProductController::SwitchToState(std::shared_ptr<ProductState> state) {
     if (_disposed) return;
     _stateManager->SwitchToState(std::move(state));
+}
+
+void ProductController::OnPlayerTouchedItem(Entity::ItemController&) {
+    if (!dynamic_cast<ProductOnCheckoutDeskState*>(CurrentState())) return;
+    Managers::GameManager* hub = Managers::GameManager::Instance();
+    if (!hub || !hub->CheckoutController || !hub->Player) return;
+    auto& desk = *hub->CheckoutController;
+    if (!dynamic_cast<CheckoutHasPlayerState*>(desk.CurrentState())) return;
+    if (!hub->Player->IsInState<Player::PlayerOnCheckoutDeskState>()) return;
+    desk.CheckoutProduct(std::static_pointer_cast<ProductController>(shared_from_this()));
+    auto* tutorial = Modules::TutSystemModule::Instance();
+    if (tutorial && tutorial->IsTutorial && !tutorial->IsFinishTut(11))
+        if (auto key = tutorial->GetKeyWithIndex(11)) tutorial->FinishTut(*key, true);
 }
 
 void ProductController::Dispose() {

@@ -55,8 +55,8 @@ public:
 
     void OnPlayerLongHoldItem(Entity::ItemController&) override {}
     void OnPlayerLookAtItem(Entity::ItemController&) override {}
-    // The scan at the checkout desk: the desk takes the tap once it is built around its products.
-    void OnPlayerTouchedItem(Entity::ItemController&) override {}
+    // The scan at the checkout desk: only while it lies on the desk and the player serves there.
+    void OnPlayerTouchedItem(Entity::ItemController&) override;
 
     // Leaves the current state (stopping any flight), gives the view back to its pool (when injected with one) and
     // detaches the item.

@@ -23,8 +23,12 @@
 #include "engine/storage/json.h"
 #include "engine/storage/settings.h"
 #include "foundation/config/decoration_item_config.h"
+#include "foundation/config/economy_config.h"
 #include "foundation/config/furniture_config.h"
 #include "foundation/config/game_config.h"
+#include "foundation/config/growth_config.h"
+#include "foundation/config/license_config.h"
+#include "foundation/config/player_config.h"
 #include "foundation/config/product_config.h"
 #include "foundation/config/tutorial_config.h"
 #include "foundation/core/timer.h"
@@ -126,6 +130,12 @@ protected:
         root->InstallByType<Game::UI::Hud::GameView>(*gameView);
         root->Install(hudManager);
         root->Install(hub->StoreStatData);
+        // What the gameplay HUD's day clock and level bar read.
+        root->Install(Game::Config::ExperienceConfig::Load());
+        root->Install(Game::Config::DailyReportConfig::Load());
+        root->Install(Game::Config::RatingConfig::Load());
+        root->Install(Game::Config::LicenseConfig::Load());
+        root->Install(Game::Config::GrowthConfig::Load());
         injector->Inject(*hudManager);
         injector->Inject(*hub->StoreStatData);
         hub->StoreStatData->Init();

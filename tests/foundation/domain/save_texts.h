@@ -94,7 +94,9 @@ inline constexpr const char* kStoreInPlay = R"save({
         "ProductType": 1
       }
     ],
-    "ItemProductBuyInStores": []
+    "ItemProductBuyInStores": [],
+    "IsReported": false,
+    "TaxReported": 0.0
   },
   "NotificationModel": {
     "IsNewProduct": true,

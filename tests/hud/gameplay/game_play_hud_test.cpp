@@ -12,93 +12,13 @@
 #include "foundation/core/timer.h"
 #include "hud/base/hud_manager.h"
 #include "hud/gameplay/deliver_container.h"
+#include "hud/gameplay/game_play_hud_fixture.h"
 #include "hud/gameplay/game_play_hud_mediator.h"
-#include "world/hub/hub_fixture.h"
 
 namespace Game::UI::Hud {
 namespace {
 
 using Level::Entity::EntityType;
-
-class GamePlayHudTest : public Managers::HubFixture {
-protected:
-    GamePlayHudTest() {
-        engine.AddSystem(std::make_unique<engine::Routines>(engine));
-        engine::Node& screens = scene.CreateNode("Hud");
-        screens.SetActive(false);  // built asleep, as the screens are
-        auto& gameView = screens.AddComponent<GameView>();
-        engine::Node& node = screens.AddChild("GamePlayHud");
-        view = &node.AddComponent<GamePlayHudView>();
-        gameView.Huds.push_back(view);
-        auto label = [&](engine::Node& parent, const char* name) {
-            return &parent.AddChild(name).AddComponent<engine::Label>();
-        };
-        view->_cashText = label(node, "Cash");
-        view->_enegyText = label(node, "Tickets");
-        auto line = [&](const char* name, engine::Weak<engine::Node>& container, engine::Weak<engine::Label>& text) {
-            engine::Node& box = node.AddChild(name);
-            container = &box;
-            text = label(box, "Text");
-            box.SetActive(false);
-        };
-        line("Message", view->_messageContainer, view->_messageText);
-        line("Hint", view->_hintMessageContainer, view->_hintMessageText);
-        line("Notification", view->_notificationContainer, view->_notificationText);
-        view->_centerPoint = &node.AddChild("CenterPoint");
-        engine::Node& pad = node.AddChild("Pad");
-        view->_groupButtonPad = &pad;
-        view->_strokeAllInButton = &pad.AddChild("Ring");
-        engine::Node& action = pad.AddChild("AllInButton");
-        auto& button = action.AddComponent<engine::Button>();
-        auto& hold = action.AddComponent<Item2IPointBtn>();
-        hold.button = &button;
-        view->_allInButton = &hold;
-        view->_iconAllInButton = &action.AddChild("Icon").AddComponent<engine::Image>();
-        view->_holdingFillImage = &action.AddChild("Fill").AddComponent<engine::Image>();
-        for (int i = 0; i < 5; ++i) view->_listIconButtonPad.push_back(std::make_shared<engine::Sprite>());
-        engine::Node& group = node.AddChild("CountDown");
-        view->_parentCoundDown = &group;
-        line("Cashier", view->_cashierCountDownTimeContainer, view->_countDownTimeText);
-        line("Restocker", view->_restockerCountDownTimeContainer, view->_countDownRestockerTimeText);
-        group.SetActive(false);
-
-        config.HintNotiShowTime = 3;
-        root->Install(std::make_shared<Injection::Injector>(root));
-        root->InstallByType<GameView>(gameView);
-        root->InstallByType<Managers::GameManager>(*hub);
-        root->InstallByType<Config::GameConfig>(config);
-        root->InstallByType<Core::Timer>(timer);
-        auto manager = std::make_shared<HudManager>();
-        root->Install(manager);
-        root->Get<Injection::Injector>().Inject(*manager);
-        hudManager = manager.get();
-        screens.SetActive(true);
-        Frame();
-        mediator = hudManager->ShowAdditional<GamePlayHudMediator>();
-    }
-
-    void Frame(double seconds = 1.0 / 64) {
-        static_cast<engine::SimulatedClock&>(engine.GetClock()).Advance(seconds);
-        engine.Frame();
-        timer.FrameStep();
-    }
-    void Seconds(double seconds) {
-        for (int i = 0; i < int(seconds * 64 + 0.5); ++i) Frame();
-    }
-    static bool Shown(const engine::Weak<engine::Node>& node) { return node->ActiveSelf(); }
-    int IconIndex() const {
-        for (std::size_t i = 0; i < view->_listIconButtonPad.size(); ++i)
-            if (view->_iconAllInButton->GetSprite() == view->_listIconButtonPad[i]) return int(i);
-        return -1;
-    }
-
-    std::shared_ptr<Injection::Context> root = Injection::Context::Create();
-    engine::Scene& scene = engine.GetWorld().CreateScene("screens");
-    Core::Timer timer{engine};
-    HudManager* hudManager = nullptr;
-    GamePlayHudView* view = nullptr;
-    std::shared_ptr<GamePlayHudMediator> mediator;
-};
 
 TEST_F(GamePlayHudTest, MoneyAndTicketsFollowTheGameModelWhileShown) {
     EXPECT_EQ(view->_cashText->Text(), "<sprite=3> <color=#C5F67F>$100.00</color>");
@@ -238,7 +158,7 @@ TEST_F(GamePlayHudTest, AHireAnnouncesItselfAndItsCountdownEndsByItself) {
     EXPECT_FALSE(Shown(view->_cashierCountDownTimeContainer));
     EXPECT_FALSE(Shown(view->_restockerCountDownTimeContainer));
     EXPECT_FALSE(Shown(view->_parentCoundDown));
-    EXPECT_EQ(timer.ONE_SECOND_TICK.Count(), 1) << "only the frame-rate sampling is left";
+    EXPECT_EQ(timer.ONE_SECOND_TICK.Count(), 2) << "only the frame-rate sampling and the day clock are left";
     hub->ActiveEventCashierRented();
     EXPECT_TRUE(Shown(view->_parentCoundDown)) << "a new hire shows the group again";
 }

@@ -1,0 +1,40 @@
+// The queue of popups that open by themselves (the market price notice, the rating popup), so that only one of
+// them is on screen at a time. A popup that finds another queued waits hidden; each, when it closes, pops itself
+// off the front and shows the one queued after it. Entries are the popups' root objects, first in, first out.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "foundation/core/singleton.h"
+
+namespace engine {
+class Node;
+}
+
+namespace Game::UI {
+
+class PopupPool final : public engine::ComponentOf<PopupPool, Core::Singleton<PopupPool>> {
+public:
+    void AddToPool(engine::Node& popup);
+    // The newest queued popup, or none.
+    engine::Node* GetLastPopup() const;
+    // Takes the front entry (the popup closing) off, then returns the new front, or none.
+    engine::Node* PopLastPopup();
+    std::size_t Count() const { return _poolPopup.size(); }
+
+    // The protocol of a popup that opens by itself: hides `popup` when another is queued, then queues it.
+    static void Enqueue(engine::Node& popup);
+    // Its close: pops the queue and shows the next popup unless it is `popup` itself.
+    static void HandOn(engine::Node& popup);
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<engine::Weak<engine::Node>> _poolPopup;
+};
+
+}  // namespace Game::UI
