@@ -89,7 +89,7 @@ struct GameplayHudLook : play::GameFixture {
 TEST_F(GameplayHudLook, EveryPartFitsEveryWindowShapeClearOfTheJoystick) {
     PrivacyAnsweredBefore();
     const std::pair<engine::IVec2, const char*> shapes[] = {
-        {{1280, 720}, "16x9"}, {{1280, 576}, "20x9"}, {{960, 720}, "4x3"}};
+        {{1280, 720}, "16x9"}, {{1560, 720}, "19.5x9"}, {{1280, 576}, "20x9"}, {{960, 720}, "4x3"}};
     for (auto [size, name] : shapes) {
         StartAt(size);
         ASSERT_TRUE(Hud().ActiveInHierarchy()) << name << ": the gameplay state shows the HUD";
@@ -99,9 +99,18 @@ TEST_F(GameplayHudLook, EveryPartFitsEveryWindowShapeClearOfTheJoystick) {
         FillEverything();
         EXPECT_NE(View()._cashText->PlainText().find(".67"), std::string::npos) << View()._cashText->PlainText();
         ExpectReadableAndTouchable(name);
-        ExpectApart({"TopLeft", "HintMessageContainer", "NotificationContainer", "CountDown", "MessageContainer",
-                     "CenterPoint", "GroupButtonPad", "FpsGroup", "UiVirtualJoystick/Background"},
+        ExpectApart({"TopLeft", "DayClock", "ExperienceContainer", "ShopButton", "HintMessageContainer",
+                     "NotificationContainer", "CountDown", "MessageContainer", "CenterPoint", "GroupButtonPad",
+                     "FpsGroup", "UiVirtualJoystick/Background"},
                     name);
+        // The money texts keep clear of their "+" buttons.
+        for (auto [pill, plus] : {std::pair{"CashPill", "BankButton"}, std::pair{"TicketPill", "BankButton2"}}) {
+            engine::Node& node = *Hud().FindDescendant("TopLeft")->Find(pill);
+            ASSERT_TRUE(node.Find(plus)->ActiveInHierarchy()) << name << ": " << plus;
+            const engine::Rect button = node.Find(plus)->GetComponent<engine::RectTransform>()->ScreenRect();
+            const engine::Rect text = node.Find("Text")->GetComponent<engine::RectTransform>()->ScreenRect();
+            EXPECT_FALSE(text.Overlaps(button)) << name << ": the " << pill << " text runs under its button";
+        }
         EXPECT_EQ(Ui().FindWidget("UiVirtualJoystick").visibility, engine::WidgetVisibility::Visible) << name;
         EXPECT_EQ(Ui().FindWidget("AllInButton").visibility, engine::WidgetVisibility::Visible) << name;
         WriteLook(std::string("gameplay-hud-") + name + ".png");

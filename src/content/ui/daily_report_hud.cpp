@@ -76,10 +76,10 @@ DailyReportHudView& BuildDailyReportHudView(const Theme& theme, const engine::Ui
     auto& view = root.AddComponent<DailyReportHudView>();
 
     // ---- the title
-    engine::Node& title = At(theme, card, "Title", {kPad, 30}, {kCard.x - 2 * kPad - 110, 76});
+    engine::Node& title = At(theme, card, "Title", {kPad, 26}, {kCard.x - 2 * kPad - 110, 76});
     view._txtDayId = &Text(theme, title, "DayId", "DAY 1", kTitleText + 12, p::kInk, engine::TextAnchor::MiddleLeft);
     view._txtDayId->SetBold(true);
-    engine::Node& subtitle = At(theme, card, "Subtitle", {kPad, 104}, {600, 40});
+    engine::Node& subtitle = At(theme, card, "Subtitle", {kPad, 108}, {600, 40});
     Text(theme, subtitle, "Text", "Today's report", kSmallText, p::kSageDark, engine::TextAnchor::MiddleLeft);
     engine::Node& close = theme.Button(card, "BtnClose", "\xEE\x97\x8D", {kMinTouch, kMinTouch}, Tone::Quiet);
     Theme::Place(close, {1, 1}, {1, 1}, {-28, -28});

@@ -84,10 +84,14 @@ struct MoneySet {
 };
 
 // Cash and tickets on two dark pills, each with its "+" bank button at its right end (not shown until the bank
-// can open).
+// can open); the text keeps clear of the button. The pair is narrow enough to leave the day clock the middle of
+// a 4:3 window.
+constexpr float kCashPill = 316, kTicketPill = 194, kMoneyGap = 12;
+constexpr float kDayClock = 300;
+
 MoneySet BuildMoneySet(const Theme& theme, const HudSprites& sprites, engine::Node& bar, const std::string& name,
                        bool right, const std::vector<std::shared_ptr<engine::Sprite>>& inline_) {
-    engine::Node& set = theme.Box(bar, name, {640, 96});
+    engine::Node& set = theme.Box(bar, name, {kCashPill + kMoneyGap + kTicketPill, 88});
     Theme::Place(set, {right ? 1.f : 0.f, 1}, {right ? 1.f : 0.f, 1}, {right ? -32.f : 32.f, -28});
     MoneySet out{&set, nullptr, nullptr, nullptr, nullptr};
     auto pill = [&](const std::string& pillName, float width, float x, engine::Label*& text,
@@ -96,14 +100,15 @@ MoneySet BuildMoneySet(const Theme& theme, const HudSprites& sprites, engine::No
         Theme::Place(node, {0, 0.5f}, {0, 0.5f}, {x, 0});
         PlainBack(node, sprites.pill, kPill);
         text = &PillText(theme, node, "Text", 40, p::kPaper, engine::TextAnchor::MiddleLeft);
+        text->GetNode().GetComponent<engine::RectTransform>()->Stretch({24, kMinTouch + 8, 6, 6});
         text->SetSprites(inline_);
         engine::Node& button = theme.Button(node, bankName, "+", {kMinTouch, kMinTouch}, Tone::Secondary);
         Theme::Place(button, {1, 0.5f}, {1, 0.5f}, {0, 0});
         bank = button.GetComponent<Game::UI::ItemIPointBtn>();
         button.SetActive(false);
     };
-    pill("CashPill", 360, 0, out.cash, out.bank, "BankButton");
-    pill("TicketPill", 240, 380, out.tickets, out.bank2, "BankButton2");
+    pill("CashPill", kCashPill, 0, out.cash, out.bank, "BankButton");
+    pill("TicketPill", kTicketPill, kCashPill + kMoneyGap, out.tickets, out.bank2, "BankButton2");
     return out;
 }
 
@@ -152,27 +157,27 @@ void BuildDeliverPanel(const Theme& theme, const HudSprites& sprites, engine::No
 
 // The day and the clock on one dark pill at the top middle, the level bar on a narrower one under it.
 void BuildDayAndLevel(const Theme& theme, const HudSprites& sprites, engine::Node& root, GamePlayHudView& view) {
-    engine::Node& day = theme.Box(root, "DayClock", {420, 84});
-    Theme::Place(day, {0.5f, 1}, {0.5f, 1}, {0, -28});
+    engine::Node& day = theme.Box(root, "DayClock", {kDayClock, 84});
+    Theme::Place(day, {0.5f, 1}, {0.5f, 1}, {0, -30});
     PlainBack(day, sprites.pill, kPill);
     engine::Label& dayText = PillText(theme, day, "DayText", 38, p::kPaper, engine::TextAnchor::MiddleLeft);
-    dayText.GetNode().GetComponent<engine::RectTransform>()->Stretch({34, 200, 6, 6});
+    dayText.GetNode().GetComponent<engine::RectTransform>()->Stretch({28, kDayClock / 2 + 4, 6, 6});
     dayText.SetText("Day 1");
     engine::Label& time = PillText(theme, day, "TimeText", 44, p::kHoney, engine::TextAnchor::MiddleRight);
-    time.GetNode().GetComponent<engine::RectTransform>()->Stretch({200, 34, 6, 6});
+    time.GetNode().GetComponent<engine::RectTransform>()->Stretch({kDayClock / 2 + 4, 28, 6, 6});
     time.SetText("06:00");
     view._dayText = &dayText;
     view._timeText = &time;
 
-    engine::Node& level = theme.Box(root, "ExperienceContainer", {420, 64});
+    engine::Node& level = theme.Box(root, "ExperienceContainer", {360, 64});
     Theme::Place(level, {0.5f, 1}, {0.5f, 1}, {0, -122});
     PlainBack(level, sprites.pill, kPill);
     auto& bar = level.AddComponent<Game::UI::Hud::ExperienceContainer>();
     engine::Label& levelText =
         PillText(theme, level, "LevelText", kSmallText, p::kHoney, engine::TextAnchor::MiddleLeft);
-    levelText.GetNode().GetComponent<engine::RectTransform>()->Stretch({26, 290, 4, 4});
+    levelText.GetNode().GetComponent<engine::RectTransform>()->Stretch({26, 236, 4, 4});
     // The track and its fill, with the figures over them.
-    engine::Node& track = theme.Box(level, "Track", {270, 40});
+    engine::Node& track = theme.Box(level, "Track", {220, 40});
     Theme::Place(track, {1, 0.5f}, {1, 0.5f}, {-14, 0});
     PlainBack(track, sprites.pill, Color(1, 1, 1, 0.16f));
     engine::Image& fill = PlainBack(track, sprites.pill, p::kSage, "Fill");

@@ -78,6 +78,9 @@ MarketPriceNotiHudView& BuildMarketNoticeHudView(const Theme& theme, const engin
     // The rows scroll when there are many.
     engine::Node& scroll = theme.Box(card, "Scroll", {kCard.x - 80, 540});
     Theme::Place(scroll, {0.5f, 1}, {0.5f, 1}, {0, -160});
+    // Rows scrolled out are cut at its edges, and a drag between rows still scrolls.
+    Theme::Backdrop(scroll, Color(0, 0, 0, 0));
+    scroll.AddComponent<engine::RectMask>();
     auto& scrollView = scroll.AddComponent<engine::ScrollView>();
     engine::Node& content = theme.Box(scroll, "Content", {kCard.x - 80, 0});
     content.GetComponent<engine::RectTransform>()->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});

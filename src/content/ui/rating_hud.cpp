@@ -63,7 +63,8 @@ RatingView& BuildRatingPopup(const Theme& theme, const engine::UiSystem& ui, eng
     // ---- the stars and the comment
     engine::Node& board = Theme::FullScreen(card, "BoardRating");
     view.BoardRating = &board;
-    engine::Node& title = At(theme, board, "Title", {60, 56}, {kCard.x - 120, 70});
+    // Centred in the card, clear of the close button at its corner.
+    engine::Node& title = At(theme, board, "Title", {130, 56}, {kCard.x - 260, 70});
     theme.Label(title, "Text", "Enjoying your store?", kTitleText + 4, p::kInk)
         .GetComponent<engine::Label>()
         ->SetBold(true);

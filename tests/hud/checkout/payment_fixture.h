@@ -1,6 +1,6 @@
-// The two payment games as the checkout screen holds them: the cash drawer and the card terminal on a running
-// engine, their buttons real UI buttons pressed as a tap would, and a journal of what each reports to its result
-// and message handlers.
+// The two payment games as the checkout screen holds them: the cash drawer and the card terminal, their buttons
+// real UI buttons pressed as a tap would. PaymentPanels builds and presses them wherever they live; PaymentFixture
+// runs them alone on an engine, with a journal of what each reports to its result and message handlers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,17 +23,7 @@
 
 namespace Game::UI::Hud {
 
-struct PaymentFixture : ::testing::Test {
-    PaymentFixture() {
-        engine.AddSystem(std::make_unique<engine::Routines>(engine));
-        engine::Node& screens = scene.CreateNode("Screens");
-        cash = &BuildDrawer(screens);
-        credit = &BuildTerminal(screens);
-        Frame();
-        cash->RegisterButtonListener();
-        credit->RegisterButtonListener();
-    }
-
+struct PaymentPanels {
     static engine::Node& Ui(engine::Node& parent, const std::string& name) {
         engine::Node& node = parent.AddChild(name);
         node.AddComponent<engine::RectTransform>();
@@ -48,7 +38,7 @@ struct PaymentFixture : ::testing::Test {
         feedback.button = &node.AddComponent<engine::Button>();
         return &feedback;
     }
-    CashContainer& BuildDrawer(engine::Node& parent) {
+    static CashContainer& BuildDrawer(engine::Node& parent) {
         engine::Node& node = Ui(parent, "Drawer");
         auto& drawer = node.AddComponent<CashContainer>();
         drawer._btn1Dola = Key(node, "1");
@@ -69,7 +59,7 @@ struct PaymentFixture : ::testing::Test {
         drawer._textGiving = Text(node, "Giving");
         return drawer;
     }
-    CreditContainer& BuildTerminal(engine::Node& parent) {
+    static CreditContainer& BuildTerminal(engine::Node& parent) {
         engine::Node& node = Ui(parent, "Terminal");
         auto& terminal = node.AddComponent<CreditContainer>();
         for (int digit = 0; digit < 10; ++digit)
@@ -85,13 +75,6 @@ struct PaymentFixture : ::testing::Test {
         return terminal;
     }
 
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            static_cast<engine::SimulatedClock&>(engine.GetClock()).Advance(1.0 / 60);
-            engine.Frame();
-        }
-    }
-    void Seconds(double seconds) { Frame(int(seconds * 60 + 0.5)); }
     static void Press(const engine::Weak<ItemIPointBtn>& key) { key->button->Click(); }
 
     // ---- the drawer: "20", "5", "1" are notes, "50c" … "1c" coins, "R" reset, "K" OK; space-separated.
@@ -131,14 +114,6 @@ struct PaymentFixture : ::testing::Test {
                 ADD_FAILURE() << "no drawer button " << press;
         }
     }
-    void OpenDrawer(const char* received, const char* change) {
-        cash->LoadInputContainer(Domain::Money::ConvertToMoney(received), Domain::Money::ConvertToMoney(change));
-        cash->RegisterResultAction(CashContainer::ResultHandler::Bind(this, &PaymentFixture::OnCash));
-    }
-    void OnCash(CashContainer::StageResult result, const std::string& text) {
-        const char* names[] = {"change ", "reset", "success "};
-        journal.push_back(names[int(result)] + text);
-    }
     std::string DrawerMessage() const { return cash->IsActiveMessengerNoti() ? cash->_textMessger->Text() : ""; }
 
     // ---- the terminal: digits, "." and "<" for backspace, "C" clear, "K" OK.
@@ -156,6 +131,39 @@ struct PaymentFixture : ::testing::Test {
                 Press(credit->_btnNum[std::size_t(key - '0')]);
         }
     }
+    std::string TerminalMessage() const { return credit->IsActiveMessengerNoti() ? credit->_textMessger->Text() : ""; }
+
+    CashContainer* cash = nullptr;
+    CreditContainer* credit = nullptr;
+};
+
+struct PaymentFixture : ::testing::Test, PaymentPanels {
+    PaymentFixture() {
+        engine.AddSystem(std::make_unique<engine::Routines>(engine));
+        engine::Node& screens = scene.CreateNode("Screens");
+        cash = &BuildDrawer(screens);
+        credit = &BuildTerminal(screens);
+        Frame();
+        cash->RegisterButtonListener();
+        credit->RegisterButtonListener();
+    }
+
+    void Frame(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            static_cast<engine::SimulatedClock&>(engine.GetClock()).Advance(1.0 / 60);
+            engine.Frame();
+        }
+    }
+    void Seconds(double seconds) { Frame(int(seconds * 60 + 0.5)); }
+    void OpenDrawer(const char* received, const char* change) {
+        cash->LoadInputContainer(Domain::Money::ConvertToMoney(received), Domain::Money::ConvertToMoney(change));
+        cash->RegisterResultAction(CashContainer::ResultHandler::Bind(this, &PaymentFixture::OnCash));
+    }
+    void OnCash(CashContainer::StageResult result, const std::string& text) {
+        const char* names[] = {"change ", "reset", "success "};
+        journal.push_back(names[int(result)] + text);
+    }
+
     void OpenTerminal(const char* bill) {
         credit->LoadInputContainer(Domain::Money::ConvertToMoney(bill));
         credit->RegisterResultAction(CreditContainer::ResultHandler::Bind(this, &PaymentFixture::OnCard));
@@ -163,7 +171,6 @@ struct PaymentFixture : ::testing::Test {
     void OnCard(CreditContainer::StageResult result, const std::string& text) {
         journal.push_back((result == CreditContainer::StageResult::SUCCESS ? "success " : "typed ") + text);
     }
-    std::string TerminalMessage() const { return credit->IsActiveMessengerNoti() ? credit->_textMessger->Text() : ""; }
     std::string Last() const { return journal.empty() ? "" : journal.back(); }
     int Successes() const {
         int n = 0;
@@ -173,8 +180,6 @@ struct PaymentFixture : ::testing::Test {
 
     engine::Engine engine{std::make_unique<engine::SimulatedClock>(0), 1};
     engine::Scene& scene = engine.GetWorld().CreateScene("checkout");
-    CashContainer* cash = nullptr;
-    CreditContainer* credit = nullptr;
     std::vector<std::string> journal;
 };
 
