@@ -49,6 +49,9 @@ CustomerController::CustomerController(Key, CustomerView& view, int productQuant
         _itemCashController = Entity::ItemController::Create(*cash, Entity::EntityType::Cash);
     if (Entity::ItemView* card = view.ItemCardView())
         _itemCardController = Entity::ItemController::Create(*card, Entity::EntityType::VisaCard);
+    // Note and card stay in the pocket until the desk asks for payment: nobody can aim at them on the way.
+    for (Entity::ItemView* item : {view.ItemCashView(), view.ItemCardView()})
+        if (item) item->GetNode().SetActive(false);
 }
 
 CustomerController::~CustomerController() = default;

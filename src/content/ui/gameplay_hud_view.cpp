@@ -181,6 +181,9 @@ void BuildDayAndLevel(const Theme& theme, const HudSprites& sprites, engine::Nod
     Theme::Place(track, {1, 0.5f}, {1, 0.5f}, {-14, 0});
     PlainBack(track, sprites.pill, Color(1, 1, 1, 0.16f));
     engine::Image& fill = PlainBack(track, sprites.pill, p::kSage, "Fill");
+    // A plain bar inside the track's rounded ends: a pill stretched and cut would read as a squeezed oval.
+    fill.SetSprite(nullptr);
+    fill.GetNode().GetComponent<engine::RectTransform>()->Stretch({16, 16, 8, 8});
     fill.SetType(engine::Image::Type::Filled);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill.SetFillOrigin(0);

@@ -42,7 +42,9 @@ TEST_F(PaymentGamesTest, TheDrawerKeepsTheCashLessTheChangeGivenAndRefusesShortO
         EXPECT_EQ(Last(), c.result);
         EXPECT_EQ(DrawerMessage(), c.message);
         EXPECT_LE(Successes(), 1);
-        if (std::string(c.result).rfind("success", 0) == 0) EXPECT_FALSE(cash->IsActive) << "a success closes it";
+        if (std::string(c.result).rfind("success", 0) == 0) {
+            EXPECT_FALSE(cash->IsActive) << "a success closes it";
+        }
     }
 }
 
