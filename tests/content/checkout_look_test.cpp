@@ -11,6 +11,7 @@
 #include "hud/checkout/cash_container.h"
 #include "hud/checkout/checkout_hud_view.h"
 #include "hud/checkout/credit_container.h"
+#include "look_checks.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -32,31 +33,11 @@ struct CheckoutLook : play::GameFixture {
     Game::UI::Hud::CheckoutHudView& View() { return *Hud().GetComponent<Game::UI::Hud::CheckoutHudView>(); }
     static void Press(const engine::Weak<Game::UI::ItemIPointBtn>& key) { key->button->Click(); }
 
-    void ExpectReadableAndTouchable(engine::Node& panel, const std::string& what) {
-        for (auto* widget : panel.GetComponentsInChildren<engine::Selectable>()) {
-            if (!widget->IsActiveAndEnabled()) continue;
-            Vec2 size = widget->GetNode().GetComponent<engine::RectTransform>()->Size();
-            EXPECT_GE(std::min(size.x, size.y), content::ui::kMinTouch) << what << ": " << widget->GetNode().Name();
-        }
-        for (auto* label : panel.GetComponentsInChildren<engine::Label>()) {
-            if (!label->IsActiveAndEnabled() || label->PlainText().empty()) continue;
-            EXPECT_GE(label->DrawnFontSize(), 26.f) << what << ": " << label->PlainText();
-            EXPECT_TRUE(label->Layout().fits) << what << ": " << label->PlainText();
-        }
+    static void ExpectReadableAndTouchable(engine::Node& panel, const std::string& what) {
+        looks::ExpectReadableAndTouchable(panel, what);
     }
     void ExpectApart(engine::Node& panel, const std::vector<std::string>& names, const std::string& what) {
-        const engine::Rect screen{{0, 0}, Vec2(game->GetScreen().size)};
-        std::vector<engine::Rect> rects;
-        for (auto& name : names) {
-            engine::Node* node = panel.FindDescendant(name);
-            ASSERT_NE(node, nullptr) << name;
-            engine::Rect r = node->GetComponent<engine::RectTransform>()->ScreenRect();
-            EXPECT_EQ(r.Intersect(screen), r) << what << ": " << name << " leaves the window";
-            rects.push_back(r);
-        }
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            for (std::size_t j = i + 1; j < rects.size(); ++j)
-                EXPECT_FALSE(rects[i].Overlaps(rects[j])) << what << ": " << names[i] << " and " << names[j];
+        looks::ExpectApart(panel, names, {{0, 0}, Vec2(game->GetScreen().size)}, what);
     }
 };
 

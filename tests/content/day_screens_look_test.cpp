@@ -19,6 +19,7 @@
 #include "hud/market/market_price_noti_hud_mediator.h"
 #include "hud/rating/rating_view.h"
 #include "hud/report/daily_report_mediator.h"
+#include "look_checks.h"
 #include "support/game_fixture.h"
 #include "world/hub/game_manager.h"
 
@@ -49,42 +50,21 @@ struct DayScreensLook : play::GameFixture {
         return *World().FindNode("GameStart")->FindDescendant(screen)->Find("Card");
     }
 
-    void ExpectReadableAndTouchable(engine::Node& panel, const std::string& what) {
-        int buttons = 0, labels = 0;
-        for (auto* widget : panel.GetComponentsInChildren<engine::Selectable>()) {
-            if (!widget->IsActiveAndEnabled()) continue;
-            ++buttons;
-            Vec2 size = widget->GetNode().GetComponent<engine::RectTransform>()->Size();
-            EXPECT_GE(std::min(size.x, size.y), content::ui::kMinTouch) << what << ": " << widget->GetNode().Name();
-        }
-        for (auto* label : panel.GetComponentsInChildren<engine::Label>()) {
-            if (!label->IsActiveAndEnabled() || label->PlainText().empty()) continue;
-            ++labels;
-            EXPECT_GE(label->DrawnFontSize(), 26.f) << what << ": " << label->PlainText();
-            EXPECT_TRUE(label->Layout().fits) << what << ": " << label->PlainText();
-            Vec2 box = label->GetNode().GetComponent<engine::RectTransform>()->Size();
-            EXPECT_LE(label->Layout().size.x, box.x + 0.5f) << what << ": " << label->PlainText();
-        }
-        EXPECT_GT(buttons, 0) << what;
-        EXPECT_GT(labels, 0) << what;
+    static void ExpectReadableAndTouchable(engine::Node& panel, const std::string& what) {
+        const looks::Counted counted = looks::ExpectReadableAndTouchable(panel, what);
+        EXPECT_GT(counted.buttons, 0) << what;
+        EXPECT_GT(counted.labels, 0) << what;
     }
     // The named parts of `card` lie inside the card and the window, and clear of each other.
     void ExpectApart(engine::Node& card, const std::vector<std::string>& names, const std::string& what) {
         const engine::Rect screen{{0, 0}, Vec2(game->GetScreen().size)};
         const engine::Rect frame = card.GetComponent<engine::RectTransform>()->ScreenRect();
         EXPECT_EQ(frame.Intersect(screen), frame) << what << ": the card leaves the window";
-        std::vector<engine::Rect> rects;
-        for (auto& name : names) {
-            engine::Node* node = card.FindDescendant(name);
-            ASSERT_NE(node, nullptr) << name;
-            EXPECT_TRUE(node->ActiveInHierarchy()) << what << ": " << name;
-            engine::Rect r = node->GetComponent<engine::RectTransform>()->ScreenRect();
-            EXPECT_EQ(r.Intersect(frame), r) << what << ": " << name << " leaves the card";
-            rects.push_back(r);
-        }
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            for (std::size_t j = i + 1; j < rects.size(); ++j)
-                EXPECT_FALSE(rects[i].Overlaps(rects[j])) << what << ": " << names[i] << " and " << names[j];
+        for (auto& name : names)
+            if (engine::Node* node = card.FindDescendant(name)) {
+                EXPECT_TRUE(node->ActiveInHierarchy()) << what << ": " << name;
+            }
+        looks::ExpectApart(card, names, frame, what);
     }
 };
 

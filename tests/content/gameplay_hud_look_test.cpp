@@ -10,6 +10,7 @@
 #include "foundation/startup/game_start_behaviour.h"
 #include "hud/base/hud_manager.h"
 #include "hud/gameplay/game_play_hud_mediator.h"
+#include "look_checks.h"
 #include "support/game_fixture.h"
 #include "world/hub/game_manager.h"
 
@@ -49,40 +50,22 @@ struct GameplayHudLook : play::GameFixture {
     }
 
     void ExpectReadableAndTouchable(const std::string& what) {
-        for (auto* widget : Hud().GetComponentsInChildren<engine::Selectable>()) {
-            if (!widget->IsActiveAndEnabled()) continue;
-            Vec2 size = widget->GetNode().GetComponent<engine::RectTransform>()->Size();
-            EXPECT_GE(std::min(size.x, size.y), content::ui::kMinTouch) << what << ": " << widget->GetNode().Name();
-        }
-        int labels = 0;
-        for (auto* label : Hud().GetComponentsInChildren<engine::Label>()) {
-            if (!label->IsActiveAndEnabled() || label->PlainText().empty()) continue;
-            ++labels;
-            EXPECT_GE(label->DrawnFontSize(), 26.f) << what << ": " << label->PlainText();
-            EXPECT_TRUE(label->Layout().fits) << what << ": " << label->PlainText();
-            Vec2 box = label->GetNode().GetComponent<engine::RectTransform>()->Size();
-            EXPECT_LE(label->Layout().size.x, box.x + 0.5f) << what << ": " << label->PlainText();
-        }
-        EXPECT_GE(labels, 7) << what;  // cash, tickets, three lines, two countdowns
+        EXPECT_GE(looks::ExpectReadableAndTouchable(Hud(), what).labels, 7)
+            << what;  // cash, tickets, three lines, two countdowns
     }
 
     // The named boxes lie inside the window and clear of each other.
+    // A name "Root/Child" is looked up from another screen's root.
     void ExpectApart(const std::vector<std::string>& names, const std::string& what) {
-        const engine::Rect window{{0, 0}, Vec2(game->GetScreen().size)};
-        std::vector<engine::Rect> rects;
-        for (auto& name : names) {
-            const auto slash = name.find('/');
-            engine::Node* node = slash == std::string::npos
-                                     ? Hud().FindDescendant(name)
-                                     : World().FindNode(name.substr(0, slash))->Find(name.substr(slash + 1));
-            ASSERT_NE(node, nullptr) << name;
-            engine::Rect r = node->GetComponent<engine::RectTransform>()->ScreenRect();
-            EXPECT_EQ(r.Intersect(window), r) << what << ": " << name << " leaves the window";
-            rects.push_back(r);
-        }
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            for (std::size_t j = i + 1; j < rects.size(); ++j)
-                EXPECT_FALSE(rects[i].Overlaps(rects[j])) << what << ": " << names[i] << " and " << names[j];
+        looks::ExpectApart(
+            names, {{0, 0}, Vec2(game->GetScreen().size)},
+            [&](const std::string& name) {
+                const auto slash = name.find('/');
+                return slash == std::string::npos
+                           ? Hud().FindDescendant(name)
+                           : World().FindNode(name.substr(0, slash))->Find(name.substr(slash + 1));
+            },
+            what);
     }
 };
 

@@ -220,8 +220,8 @@ void CheckoutHudMediator::OnLeaveButtonClicked() {
     auto* remote = Config::RemoteConfigService::InstanceOrNone();
     const auto gacha = remote ? remote->RemoteGachaConfig() : nullptr;
     if (gacha && tutorial && _gameManager->Model->GameData().Level >= gacha->StoreLevel &&
-        tutorial->IsFinishTut(kStepPayCard) && tutorial->IsTutorial)
-        tutorial->StartNextTutExtra();
+        tutorial->IsFinishTut(kStepPayCard) && !tutorial->IsTutorial)
+        tutorial->StartNextTutExtra();  // as closing the level-up popup does: never over a running step
 }
 
 void CheckoutHudMediator::UpdateDecorMode(bool decorMode) {

@@ -162,8 +162,12 @@ void GamePlayHudMediator::CheckRegisterAndShowBtnEndDay() {
     GamePlayHudView& view = View();
     ItemIPointBtn* button = view._endDayButton.Get();
     if (!button) return;
-    const bool shown = _gameManager->IsDayEnded && !_hudManager->GetHUD<HoldingShelfMediator>() &&
-                       !_hudManager->GetHUD<DailyReportMediator>();
+    // A screen closing calls this from its own Hide, while it is still listed: only a shown view counts.
+    auto open = [](const auto& mediator) {
+        return mediator && mediator->PairedView() && mediator->PairedView()->IsActive();
+    };
+    const bool shown = _gameManager->IsDayEnded && !open(_hudManager->GetHUD<HoldingShelfMediator>()) &&
+                       !open(_hudManager->GetHUD<DailyReportMediator>());
     SetShown(&button->GetNode(), shown);
     button->RemoveAllEventOnClick();
     const Domain::DailyModel* daily = _gameManager->Model->GameData().DailyModel.get();

@@ -259,9 +259,10 @@ void GamePlayHudMediator::OnChangeStateMainGamePad(bool active) {
     SetShown(view._groupButtonPad.Get(), active && crosshair);
 }
 
-void GamePlayHudMediator::OnPlayerChangeStateCheckout(bool atDesk) {
+// Raised with false when the checkout screen opens and true when it closes: the shop waits while serving.
+void GamePlayHudMediator::OnPlayerChangeStateCheckout(bool enabled) {
     if (ItemIPointBtn* shop = View()._shopContainerButton.Get())
-        if (engine::Button* button = shop->button.Get()) button->SetInteractable(!atDesk);
+        if (engine::Button* button = shop->button.Get()) button->SetInteractable(enabled);
 }
 
 void GamePlayHudMediator::OnClickAllInButton() { _gameManager->OnClickAllInButton(); }

@@ -100,7 +100,7 @@ public:
     void OnCashierRented();
     void OnRestockerRented();
     void OnUpdateIconOpenClose();
-    void OnPlayerChangeStateCheckout(bool atDesk);
+    void OnPlayerChangeStateCheckout(bool enabled);
     void OnChangeStateMainGamePad(bool active);
     void OnClickAllInButton();
     void OnClickDownAllInButton();

@@ -51,6 +51,8 @@ public:
     // The template of each denomination (none: that denomination shows nothing).
     std::array<engine::Weak<engine::Node>, kObjectChangeTypeCount> templates;
 
+    // The template of `type`, or none.
+    engine::Node* GetChangeObj(ObjectChangeType type) const { return templates[std::size_t(type)].Get(); }
     // Shows one piece of `type` sliding into the landing area.
     void ChangeAPI(ObjectChangeType type);
     // Frees every piece and restarts the drawing order.

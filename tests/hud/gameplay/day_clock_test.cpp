@@ -10,6 +10,7 @@
 #include "engine/ui/toggle.h"
 #include "foundation/domain/game_model.h"
 #include "hud/gameplay/game_play_hud_fixture.h"
+#include "hud/holding/holding_shelf_mediator.h"
 #include "hud/report/daily_report_mediator.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -106,6 +107,19 @@ TEST_F(DayClockTest, TheClockRunsOnlyWhileTheSignIsOpenAndTheDayEndsAtClosing) {
     EXPECT_EQ(view->_txtEndDayBtn->Text(), "End Day");
     Tick(5);
     EXPECT_EQ(mediator->CurrentTime(), 57600) << "stopped at closing time";
+}
+
+// Closing time while furniture is held: the button waits for the holding screen and comes when it closes.
+TEST_F(DayClockTest, TheEndDayButtonComesOnceTheFurnitureIsPutDown) {
+    engine::Node& node = screensNode->AddChild("HoldingShelfHud");
+    node.SetActive(false);
+    gameViewPtr->Huds.push_back(&node.AddComponent<HoldingShelfHudView>());
+    Show();
+    hudManager->ShowAdditional<HoldingShelfMediator>();
+    RunToClosing();
+    EXPECT_FALSE(EndDayShown()) << "not while the furniture is held";
+    hudManager->HideAdditional<HoldingShelfMediator>();
+    EXPECT_TRUE(EndDayShown());
 }
 
 // A stored clock out of range is brought into it; a restored time past the night hour lights the lamps at once.

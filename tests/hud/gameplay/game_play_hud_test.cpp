@@ -35,6 +35,18 @@ TEST_F(GamePlayHudTest, MoneyAndTicketsFollowTheGameModelWhileShown) {
     EXPECT_EQ(view->_cashText->PlainText(), " $12345.67") << "a hidden HUD no longer follows the model";
 }
 
+// The checkout screen raises false as it opens and true as it closes: the shop waits while the player serves.
+TEST_F(GamePlayHudTest, TheShopButtonRestsWhileThePlayerServesAtTheDesk) {
+    engine::Node& shop = screensNode->AddChild("Shop");
+    auto& point = shop.AddComponent<ItemIPointBtn>();
+    point.button = &shop.AddComponent<engine::Button>();
+    view->_shopContainerButton = &point;
+    hub->OnPlayerChangeStateCheckout(false);
+    EXPECT_FALSE(point.button->IsInteractable());
+    hub->OnPlayerChangeStateCheckout(true);
+    EXPECT_TRUE(point.button->IsInteractable());
+}
+
 TEST_F(GamePlayHudTest, TheLookAtLineFollowsMessageLook) {
     hub->MESSAGE_LOOK.Add(view, &GamePlayHudView::SetMessage);  // as the gameplay state wires it
     hub->SetMessage("Tap to pick up");
