@@ -9,6 +9,7 @@
 #include "characters/customer/customer_view.h"
 #include "characters/customer/line_controller.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "foundation/config/game_config.h"
@@ -26,6 +27,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "world/checkout/checkout_controller.h"
 #include "world/hub/game_manager.h"
+#include "world/level/layers.h"
 #include "world/product/product_controller.h"
 #include "world/shelf/shelf_controller.h"
 #include "world/shelf/shelf_rack_controller.h"
@@ -61,6 +63,27 @@ std::shared_ptr<CustomerController> Shared(CustomerController& customer) {
 engine::Node* CustomerPoint(const Entity::ShelfController& shelf) {
     Entity::ShelfView* view = shelf.View();
     return view ? view->CustomerPosition() : nullptr;
+}
+
+// Whether another piece of furniture or a wall stands between the customer and the product it reaches for, as
+// when a shelf is placed in front of another: near enough, but out of reach.
+bool SomethingInTheWay(engine::Node& customer, engine::Node& product, const Entity::ShelfController& shelf) {
+    auto* physics = customer.GetWorld().GetSystem<engine::Physics>();
+    Entity::ShelfView* own = shelf.View();
+    if (!physics || !own) return false;
+    const engine::Vec3 to = product.Position();
+    const engine::Vec3 from{customer.Position().x, to.y, customer.Position().z};
+    const float distance = glm::length(to - from);
+    if (distance < 1e-3f) return false;
+    for (const engine::RaycastHit& hit :
+         physics->RaycastAll(from, (to - from) / distance, distance,
+                             Layers::Bit(Layers::kItem) | Layers::Bit(Layers::kWall), engine::QueryTriggers::Ignore)) {
+        engine::Node& node = hit.HitNode();
+        if (node.Layer() == Layers::kWall) return true;
+        auto* piece = node.GetComponentInParent<Entity::ShelfView>();
+        if (piece && piece != own) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -259,7 +282,7 @@ void CustomerTakeProductState::Initialize() {
         const float productX = point->InverseTransformPoint(productNode->Position()).x;
         const engine::Vec3 here = point->InverseTransformPoint(view->GetNode().Position());
         const bool aside = std::abs(productX - here.x) > kStepAside;
-        const bool away = std::abs(here.z) > kOffFront;
+        const bool away = std::abs(here.z) > kOffFront || SomethingInTheWay(view->GetNode(), *productNode, *_shelf);
         if (aside || away) {
             if (_steps >= kMaxSteps) {
                 GiveUpShelf();
