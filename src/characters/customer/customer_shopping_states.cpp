@@ -140,8 +140,9 @@ void CustomerFindProductToTake::Initialize() {
 
 std::shared_ptr<Entity::ShelfController> CustomerFindProductToTake::FindShelf(ProductType productType) const {
     for (const auto& shelf : _gameManager->Shelves())
+        // A shelf whose three places are all taken, this customer's own among them, is passed over.
         if (shelf && shelf->View() && !_customer->IsUnreachable(*shelf) && shelf->IsShelfRackHasProduct(productType) &&
-            (shelf == _customer->LastStandAtShelf || shelf->CheckSlot()))
+            shelf->CheckSlot())
             return shelf;
     return nullptr;
 }

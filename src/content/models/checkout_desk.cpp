@@ -98,7 +98,7 @@ void LaneSign(engine::Node& root, Parts& s) {
     s.Paint({x, 1.86f, z}, {0.056f, 0.28f, 0.44f}, p::kCream, 0.02f);
     for (float side : {-1.f, 1.f}) {
         engine::Node& face = AddLabel(root, side < 0 ? "LaneSignA" : "LaneSignB", {x + side * 0.031f, 1.86f, z},
-                                      {440, 200}, 1.0f, "Checkout", 100, p::kTomatoDark);
+                                      {440, 200}, 1.0f, "Checkout", 80, p::kTomatoDark);
         face.SetLocalEulerAngles({0, side < 0 ? 90.f : -90.f, 0});
     }
 }
