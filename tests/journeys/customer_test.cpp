@@ -22,36 +22,6 @@ void PriceTheGoods(Game::Domain::GameData& data) {
         data.ProductPrices->push_back(std::make_shared<Game::Domain::ProductPriceModel>(product, price));
 }
 
-// Tutorial done, the sign open, Level 1.
-Game::Domain::GameData OpenStore() {
-    Game::Domain::GameData data;
-    data.Cash = 400;
-    data.Level = 1;
-    data.IsSignOpen = true;
-    data.TuTFinishs = {{"01_ClickLaptop", "02_AddToCard", "03_ClickBuy", "04_PickUpBox", "05_PlaceProduct",
-                        "06_ThrowBox", "07_ClickTablePrice", "08_SetPrice", "09_OpenStore", "10_GoToCheckout",
-                        "11_ScanProduct", "12_OpenPayment", "13_PayCash", "14_PayCard"}};
-    data.ShelfModels.emplace();
-    PriceTheGoods(data);
-    return data;
-}
-
-void AddShelf(Game::Domain::GameData& data, FurnitureType type, const char* position, const char* rotation,
-              std::vector<std::pair<ProductType, int>> racks) {
-    auto model = std::make_shared<Game::Domain::ShelfModel>();
-    model->FurnitureType = type;
-    model->Position = position;
-    model->Rotation = rotation;
-    model->ShelfRacksModel.emplace();
-    for (auto [product, count] : racks) {
-        auto rack = std::make_shared<Game::Domain::ShelfRackModel>();
-        rack->ProductType = product;
-        rack->ProductCount = count;
-        model->ShelfRacksModel->push_back(rack);
-    }
-    data.ShelfModels->push_back(model);
-}
-
 // The save, the settings and a two-minute day.
 void WriteFolder(const std::filesystem::path& dir, const Game::Domain::GameData& data, const char* settings) {
     std::ofstream(dir / "settings.json") << settings;
@@ -64,7 +34,8 @@ class OverpricedApples : public CheckoutJourney {
 protected:
     static constexpr float kMarket = 0.67f;
     void PrepareFolder(const std::filesystem::path& dir) override {
-        auto data = OpenStore();
+        auto data = OpenStoreData();
+        PriceTheGoods(data);
         AddShelf(data, FurnitureType::Vegetables_Rack, "(4.25, 0.00, 5.20)", kStraight,
                  {{ProductType::Apple, 8}, {ProductType::Apple, 8}, {ProductType::Apple, 8}, {ProductType::Apple, 8}});
         data.ProductPrices->clear();
@@ -133,7 +104,8 @@ TEST_F(OverpricedApples, EveryShopperDeclinesWithABubbleAndLeavesEmptyHanded) {
 class Repeatability : public CheckoutJourney {
 protected:
     void PrepareFolder(const std::filesystem::path& dir) override {
-        auto data = OpenStore();
+        auto data = OpenStoreData();
+        PriceTheGoods(data);
         AddShelf(data, FurnitureType::Vegetables_Rack, "(4.25, 0.00, 5.20)", kStraight,
                  {{ProductType::Apple, 8}, {ProductType::Apple, 8}, {ProductType::Banana, 8}, {ProductType::Apple, 8}});
         AddShelf(

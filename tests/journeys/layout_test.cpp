@@ -29,36 +29,13 @@ protected:
     virtual int StartTime() const { return 0; }
 
     void PrepareFolder(const std::filesystem::path& dir) override {
-        Game::Domain::GameData data;
-        data.Cash = 400;
-        data.Level = 1;
-        data.IsSignOpen = true;
-        data.TuTFinishs = {{"01_ClickLaptop", "02_AddToCard", "03_ClickBuy", "04_PickUpBox", "05_PlaceProduct",
-                            "06_ThrowBox", "07_ClickTablePrice", "08_SetPrice", "09_OpenStore", "10_GoToCheckout",
-                            "11_ScanProduct", "12_OpenPayment", "13_PayCash", "14_PayCard"}};
-        data.ShelfModels.emplace();
+        Game::Domain::GameData data = OpenStoreData();
         PriceTheGoods(data);
         Furnish(data);
         std::ofstream(dir / "settings.json") << fmt::format(R"({{"IsAllowPrivacy": 0, "Time": {}}})", StartTime());
         // A one-minute day.
         std::ofstream(dir / "remote-config.json") << R"({"RemoteInGameConfig": {"DayInRealTime": 1}})";
         std::ofstream(dir / Game::Domain::GameModel::kSaveFileName) << Game::Domain::WriteGameData(data);
-    }
-
-    static void Add(Game::Domain::GameData& data, FurnitureType type, const char* position, const char* rotation,
-                    std::vector<std::pair<ProductType, int>> racks) {
-        auto model = std::make_shared<Game::Domain::ShelfModel>();
-        model->FurnitureType = type;
-        model->Position = position;
-        model->Rotation = rotation;
-        model->ShelfRacksModel.emplace();
-        for (auto [product, count] : racks) {
-            auto rack = std::make_shared<Game::Domain::ShelfRackModel>();
-            rack->ProductType = product;
-            rack->ProductCount = count;
-            model->ShelfRacksModel->push_back(rack);
-        }
-        data.ShelfModels->push_back(model);
     }
 
     int Stock(FurnitureType type, int nth = 0) {
@@ -108,10 +85,11 @@ protected:
         const auto apples = std::pair(ProductType::Apple, 8);
         const auto pasta = std::pair(ProductType::Pasta_1, 6);
         const auto bread = std::pair(ProductType::Bread_1, 8);
-        Add(data, FurnitureType::Vegetables_Rack, "(1.00, 0.00, 13.10)", kStraight, {apples, apples, apples, apples});
-        Add(data, FurnitureType::Shelf, "(0.85, 0.00, 12.20)", kStraight, {pasta, bread, pasta, bread});
-        Add(data, FurnitureType::Shelf, "(2.05, 0.00, 12.20)", kStraight, {bread, pasta, bread, pasta});
-        Add(data, FurnitureType::Shelf, "(2.40, 0.00, 13.10)", kTurned, {pasta, pasta, bread, bread});
+        AddShelf(data, FurnitureType::Vegetables_Rack, "(1.00, 0.00, 13.10)", kStraight,
+                 {apples, apples, apples, apples});
+        AddShelf(data, FurnitureType::Shelf, "(0.85, 0.00, 12.20)", kStraight, {pasta, bread, pasta, bread});
+        AddShelf(data, FurnitureType::Shelf, "(2.05, 0.00, 12.20)", kStraight, {bread, pasta, bread, pasta});
+        AddShelf(data, FurnitureType::Shelf, "(2.40, 0.00, 13.10)", kTurned, {pasta, pasta, bread, bread});
     }
 };
 
@@ -142,8 +120,9 @@ protected:
     void Furnish(Game::Domain::GameData& data) override {
         const auto apples = std::pair(ProductType::Apple, 8);
         const auto bread = std::pair(ProductType::Bread_1, 8);
-        Add(data, FurnitureType::Vegetables_Rack, "(4.25, 0.00, 5.20)", kStraight, {apples, apples, apples, apples});
-        Add(data, FurnitureType::Shelf, "(6.72, 0.00, 3.45)", kTurned, {bread, bread, bread, bread});
+        AddShelf(data, FurnitureType::Vegetables_Rack, "(4.25, 0.00, 5.20)", kStraight,
+                 {apples, apples, apples, apples});
+        AddShelf(data, FurnitureType::Shelf, "(6.72, 0.00, 3.45)", kTurned, {bread, bread, bread, bread});
     }
 };
 
@@ -169,7 +148,7 @@ TEST_F(ShelfAcrossTheLine, CustomersAreStillServedAndTheDayEnds) {
 class NoFurniture : public LayoutDay {
 protected:
     void Furnish(Game::Domain::GameData& data) override {
-        Add(data, FurnitureType::None, "(4.25, 0.00, 5.20)", kStraight, {});
+        AddShelf(data, FurnitureType::None, "(4.25, 0.00, 5.20)", kStraight, {});
     }
     int StartTime() const override { return 50000; }
 };

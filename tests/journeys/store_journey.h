@@ -30,6 +30,37 @@ using Game::Config::DecorationItemType;
 using Game::Config::FurnitureType;
 using Game::Level::Entity::ProductType;
 
+// A saved piece of furniture with its racks, each (product, count), added to `data`.
+inline void AddShelf(Game::Domain::GameData& data, FurnitureType type, const char* position, const char* rotation,
+                     const std::vector<std::pair<ProductType, int>>& racks) {
+    if (!data.ShelfModels) data.ShelfModels.emplace();
+    auto model = std::make_shared<Game::Domain::ShelfModel>();
+    model->FurnitureType = type;
+    model->Position = position;
+    model->Rotation = rotation;
+    model->ShelfRacksModel.emplace();
+    for (auto [product, count] : racks) {
+        auto rack = std::make_shared<Game::Domain::ShelfRackModel>();
+        rack->ProductType = product;
+        rack->ProductCount = count;
+        model->ShelfRacksModel->push_back(rack);
+    }
+    data.ShelfModels->push_back(model);
+}
+
+// A player past the tutorial at level 1 with $400, the sign open and no furniture yet.
+inline Game::Domain::GameData OpenStoreData() {
+    Game::Domain::GameData data;
+    data.Cash = 400;
+    data.Level = 1;
+    data.IsSignOpen = true;
+    data.TuTFinishs = {{"01_ClickLaptop", "02_AddToCard", "03_ClickBuy", "04_PickUpBox", "05_PlaceProduct",
+                        "06_ThrowBox", "07_ClickTablePrice", "08_SetPrice", "09_OpenStore", "10_GoToCheckout",
+                        "11_ScanProduct", "12_OpenPayment", "13_PayCash", "14_PayCard"}};
+    data.ShelfModels.emplace();
+    return data;
+}
+
 class StoreJourney : public Journey {
 protected:
     static constexpr const char* kTurned = "(0.00000, -0.70711, 0.00000, 0.70711)";  // front towards +X
@@ -40,28 +71,12 @@ protected:
         Game::Domain::GameData data;
         data.Cash = 400;
         data.Level = 1;
-        data.ShelfModels.emplace();
-        auto shelf = [&](FurnitureType type, const char* position, const char* rotation,
-                         std::vector<std::pair<ProductType, int>> racks) {
-            auto model = std::make_shared<Game::Domain::ShelfModel>();
-            model->FurnitureType = type;
-            model->Position = position;
-            model->Rotation = rotation;
-            model->ShelfRacksModel.emplace();
-            for (auto [product, count] : racks) {
-                auto rack = std::make_shared<Game::Domain::ShelfRackModel>();
-                rack->ProductType = product;
-                rack->ProductCount = count;
-                model->ShelfRacksModel->push_back(rack);
-            }
-            data.ShelfModels->push_back(model);
-        };
         const auto none = std::pair(ProductType::None, 0);
-        shelf(FurnitureType::Vegetables_Rack, "(4.25, 0.00, 5.20)", kStraight, {none, none, none, none});
+        AddShelf(data, FurnitureType::Vegetables_Rack, "(4.25, 0.00, 5.20)", kStraight, {none, none, none, none});
         // The tall shelf: an empty rack, three packs of pasta, a full rack of bread, an empty rack.
-        shelf(FurnitureType::Shelf, "(0.55, 0.00, 5.00)", kTurned,
-              {none, {ProductType::Pasta_1, 3}, {ProductType::Bread_1, 8}, none});
-        shelf(FurnitureType::Small_Shelf, "(0.53, 0.00, 6.60)", kTurned, {none, none, none});
+        AddShelf(data, FurnitureType::Shelf, "(0.55, 0.00, 5.00)", kTurned,
+                 {none, {ProductType::Pasta_1, 3}, {ProductType::Bread_1, 8}, none});
+        AddShelf(data, FurnitureType::Small_Shelf, "(0.53, 0.00, 6.60)", kTurned, {none, none, none});
         data.ProductBoxModels.emplace();
         auto box = [&](const char* position) {
             auto model = std::make_shared<Game::Domain::ProductBoxModel>();
