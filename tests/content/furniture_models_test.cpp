@@ -27,6 +27,7 @@
 #include "foundation/config/furniture_config.h"
 #include "foundation/config/product_config.h"
 #include "foundation/core/utilities/enum_utils.h"
+#include "look_checks.h"
 #include "support/play_fixture.h"
 
 namespace {
@@ -326,13 +327,7 @@ protected:
         screen.drawThisFrame = false;
         if (const char* dir = std::getenv("QV_LOOK_DIR")) engine::WritePng(picture, std::filesystem::path(dir) / file);
         // The middle of the picture is not one flat colour.
-        std::set<std::uint32_t> colours;
-        for (int y = picture.height / 3; y < 2 * picture.height / 3; y += 7)
-            for (int x = picture.width / 3; x < 2 * picture.width / 3; x += 7) {
-                engine::Color c = picture.Get(x, y);
-                colours.insert(std::uint32_t(c.r * 31) << 10 | std::uint32_t(c.g * 31) << 5 | std::uint32_t(c.b * 31));
-            }
-        EXPECT_GT(colours.size(), 12u) << file;
+        EXPECT_GT(looks::MiddleColours(picture, 3, 7), 12u) << file;
     }
     // Every rack filled with a product of the catalogue, its tag priced.
     engine::Node& Stocked(FurnitureType kind, Vec3 at) {

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/ui/theme.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -62,6 +65,18 @@ inline void ExpectApart(engine::Node& panel, const std::vector<std::string>& nam
                         const std::string& what) {
     ExpectApart(
         names, frame, [&](const std::string& name) { return panel.FindDescendant(name); }, what);
+}
+
+// How many colours (five bits a channel) the middle of `picture` shows: sampled every `step` pixels from 1/`parts`
+// to (`parts` - 1)/`parts` of each side. A model that draws nothing leaves one or two.
+inline std::size_t MiddleColours(const engine::Bitmap& picture, int parts, int step) {
+    std::set<std::uint32_t> colours;
+    for (int y = picture.height / parts; y < (parts - 1) * picture.height / parts; y += step)
+        for (int x = picture.width / parts; x < (parts - 1) * picture.width / parts; x += step) {
+            engine::Color c = picture.Get(x, y);
+            colours.insert(std::uint32_t(c.r * 31) << 10 | std::uint32_t(c.g * 31) << 5 | std::uint32_t(c.b * 31));
+        }
+    return colours.size();
 }
 
 }  // namespace looks

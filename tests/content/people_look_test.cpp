@@ -35,6 +35,7 @@
 #include "engine/ui/label.h"
 #include "foundation/core/pool/component_pool_factory.h"
 #include "level_fixture.h"
+#include "look_checks.h"
 #include "support/play_fixture.h"
 #include "world/checkout/checkout_view.h"
 #include "world/entity/item_view.h"
@@ -333,13 +334,7 @@ protected:
             std::filesystem::create_directories(dir);
             EXPECT_TRUE(engine::WritePng(picture, std::filesystem::path(dir) / file)) << file;
         }
-        std::set<std::uint32_t> colours;
-        for (int y = picture.height / 4; y < 3 * picture.height / 4; y += 5)
-            for (int x = picture.width / 4; x < 3 * picture.width / 4; x += 5) {
-                engine::Color c = picture.Get(x, y);
-                colours.insert(std::uint32_t(c.r * 31) << 10 | std::uint32_t(c.g * 31) << 5 | std::uint32_t(c.b * 31));
-            }
-        EXPECT_GT(colours.size(), 20u) << file;
+        EXPECT_GT(looks::MiddleColours(picture, 4, 5), 20u) << file;
     }
     // Faces the camera from where the pictures are taken (-Z), as the customer view does while it shows.
     void Bubble(CustomerView& view, const std::string& text) {

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "content/models/furniture.h"
@@ -21,6 +20,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "foundation/core/utilities/enum_utils.h"
+#include "look_checks.h"
 #include "templates_fixture.h"
 #include "world/box/product_box_view.h"
 #include "world/shelf/shelf_controller.h"
@@ -71,13 +71,7 @@ protected:
             std::filesystem::create_directories(dir);
             EXPECT_TRUE(engine::WritePng(picture, std::filesystem::path(dir) / file)) << file;
         }
-        std::set<std::uint32_t> colours;
-        for (int y = picture.height / 3; y < 2 * picture.height / 3; y += 7)
-            for (int x = picture.width / 3; x < 2 * picture.width / 3; x += 7) {
-                engine::Color c = picture.Get(x, y);
-                colours.insert(std::uint32_t(c.r * 31) << 10 | std::uint32_t(c.g * 31) << 5 | std::uint32_t(c.b * 31));
-            }
-        EXPECT_GT(colours.size(), 12u) << file;
+        EXPECT_GT(looks::MiddleColours(picture, 3, 7), 12u) << file;
     }
 
     // A copy of the kind at `at`, every rack filled with a box's worth of one product of its storage.

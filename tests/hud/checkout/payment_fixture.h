@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,37 +80,13 @@ struct PaymentPanels {
 
     // ---- the drawer: "20", "5", "1" are notes, "50c" … "1c" coins, "R" reset, "K" OK; space-separated.
     void Count(const std::string& presses) {
-        std::size_t start = 0;
-        while (start < presses.size()) {
-            std::size_t end = presses.find(' ', start);
-            if (end == std::string::npos) end = presses.size();
-            const std::string press = presses.substr(start, end - start);
-            start = end + 1;
-            if (press.empty()) continue;
-            if (press == "R")
-                Press(cash->_btnReset);
-            else if (press == "K")
-                Press(cash->_btnOk);
-            else if (press == "1")
-                Press(cash->_btn1Dola);
-            else if (press == "5")
-                Press(cash->_btn5Dola);
-            else if (press == "10")
-                Press(cash->_btn10Dola);
-            else if (press == "20")
-                Press(cash->_btn20Dola);
-            else if (press == "50")
-                Press(cash->_btn50Dola);
-            else if (press == "50c")
-                Press(cash->_btn50Cent);
-            else if (press == "25c")
-                Press(cash->_btn25Cent);
-            else if (press == "10c")
-                Press(cash->_btn10Cent);
-            else if (press == "5c")
-                Press(cash->_btn5Cent);
-            else if (press == "1c")
-                Press(cash->_btn1Cent);
+        std::istringstream words(presses);
+        for (std::string press; words >> press;) {
+            // Each key is named for its press, but for reset and OK.
+            engine::Node* key = cash->GetNode().Find(press == "R" ? "Reset" : press == "K" ? "Ok" : press);
+            ItemIPointBtn* point = key ? key->GetComponent<ItemIPointBtn>() : nullptr;
+            if (point)
+                point->button->Click();
             else
                 ADD_FAILURE() << "no drawer button " << press;
         }
