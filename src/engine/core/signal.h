@@ -1,5 +1,7 @@
 // A plain multicast callback list for engine events (pause, focus, quit, scene loaded, log). Safe to connect
 // and disconnect from inside a dispatch; a connection made with an owner is skipped once the owner is gone.
+// A copy starts with no connections: they were made for the original (a copied button must not run the
+// handlers its template was given).
 #pragma once
 
 #include <functional>
@@ -12,6 +14,10 @@ template <class... Args>
 class Signal {
 public:
     using Callback = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal&) {}
+    Signal& operator=(const Signal&) { return *this; }
 
     int Connect(Callback callback) { return Add(std::move(callback), {}, false); }
     int Connect(std::weak_ptr<const void> owner, Callback callback) { return Add(std::move(callback), owner, true); }

@@ -363,3 +363,18 @@ TEST_F(UiEvents, TextFieldTakesTypingByContentType) {
 }
 
 }  // namespace
+
+TEST_F(UiEvents, ACopiedButtonRunsOnlyItsOwnHandlers) {
+    Clicks original, copied;
+    Button& button = MakeButton(canvas->GetNode(), "Template", Vec2(-300, 0), Vec2(200, 100), original);
+    Node& copy = world.Instantiate(button.GetNode(), &canvas->GetNode());
+    copy.GetComponent<RectTransform>()->SetAnchoredPosition({300, 0});
+    copy.GetComponent<Button>()->onClick.Connect([&copied] { ++copied.count; });
+    Frame();
+    Tap({960 + 300, 540});
+    EXPECT_EQ(copied.count, 1);
+    EXPECT_EQ(original.count, 0) << "the copy kept its template's handler";
+    Tap({960 - 300, 540});
+    EXPECT_EQ(original.count, 1);
+    EXPECT_EQ(copied.count, 1);
+}
