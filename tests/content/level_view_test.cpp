@@ -40,9 +40,14 @@ TEST_F(LevelViewContentTest, FindsThePartsOfTheRealLevel) {
     EXPECT_EQ(view->Light()->type, engine::Light::Type::Directional);
     EXPECT_FLOAT_EQ(view->YShelfOffset(), 0.0f) << "a piece being moved stands on the floor, whose top is at 0";
 
-    ASSERT_EQ(view->StoreLights().size(), 6u);
-    for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(view->StoreLights()[i]->GetNode().Name(), "ShopLamp" + std::to_string(i));
+    // Six over the open room, then three in each section, which the switch works as soon as it opens.
+    ASSERT_EQ(view->StoreLights().size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) {
+        engine::Node& lamp = view->StoreLights()[i]->GetNode();
+        EXPECT_EQ(lamp.Name(), "ShopLamp" + std::to_string(i));
+        const char* room = i < 6 ? "Shop" : i < 9 ? "SectionRoom_1" : "SectionRoom_2";
+        EXPECT_EQ(lamp.Parent()->Name(), room) << lamp.Name();
+    }
     view->SetStoreLightOnOff(false);
     for (const auto& lamp : view->StoreLights()) EXPECT_FALSE(lamp->Enabled());
     EXPECT_TRUE(view->Light()->Enabled()) << "the sun is not a store light";
@@ -91,7 +96,7 @@ TEST_F(LevelViewContentTest, FindsThePartsOfTheRealLevel) {
 
     EXPECT_NE(view->CheckoutView(), nullptr);
     EXPECT_NE(view->BasketTakingPosition(), nullptr);
-    EXPECT_EQ(view->CheckoutMachineView(), nullptr);
+    EXPECT_NE(view->CheckoutMachineView(), nullptr);
 }
 
 TEST_F(LevelViewContentTest, ThePlayerBodyCarriesItsViewAndParts) {

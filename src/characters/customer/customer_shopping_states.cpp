@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "characters/customer/customer_controller.h"
+#include "characters/customer/customer_machine_state.h"
 #include "characters/customer/customer_module.h"
 #include "characters/customer/customer_view.h"
 #include "characters/customer/line_controller.h"
@@ -28,6 +29,8 @@
 #include "world/checkout/checkout_controller.h"
 #include "world/hub/game_manager.h"
 #include "world/level/layers.h"
+#include "world/machine/checkout_machine_controller.h"
+#include "world/machine/checkout_machine_view.h"
 #include "world/product/product_controller.h"
 #include "world/shelf/shelf_controller.h"
 #include "world/shelf/shelf_rack_controller.h"
@@ -211,6 +214,17 @@ void CustomerFindProductToTake::WalkToCheckout() {
             FreeLastShelf();
             customer.SwitchToState(
                 std::make_shared<UnitWalkState>(place->Position(), place->Rotation(), nullptr, true));
+            return;
+        }
+    }
+    // The line is full: the self-checkout machine, when it is waiting for a customer and nobody has taken it.
+    if (const auto& machine = _gameManager->CheckoutMachineController) {
+        Entity::CheckoutMachineView* view = machine->View();
+        engine::Node* point = view ? view->CustomerPosition() : nullptr;
+        if (point && machine->ReserveForCustomer()) {
+            FreeLastShelf();
+            customer.SwitchToState(std::make_shared<CustomerWalkThenState>(
+                point->Position(), point->Rotation(), std::make_shared<CustomerCheckoutOnMachineState>(machine)));
             return;
         }
     }

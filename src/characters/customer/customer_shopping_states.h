@@ -1,7 +1,8 @@
 // A shopper's road from the street to the checkout: walking in to the basket point, choosing the next wanted
 // product and a shelf that sells it, stepping in front of the product, judging its price against the day's market
-// price, taking it or declining it with a bubble, and, with the list done, queueing in the checkout line or
-// browsing the shelves until a place in the line is free. A shopper that took nothing leaves.
+// price, taking it or declining it with a bubble, and, with the list done, queueing in the checkout line, going to
+// the self-checkout machine when it is free, or browsing the shelves until one of them has room. A shopper that
+// took nothing leaves.
 //
 // Every timed step belongs to the state that is current while it runs and ends with it, so nothing a left state
 // planned acts on the customer later. A shelf that cannot be reached (walled off, or moved away again and again)

@@ -14,6 +14,10 @@ constexpr float kShopDepth = 14;      // z from 0
 constexpr float kFirstRoomEnd = 10;   // the open room is x 0..10
 constexpr float kSectionOneEnd = 17;  // the first closed section is x 10..17, the second 17..24
 constexpr float kDoorFrom = 3.5f, kDoorTo = 5.0f, kDoorHeight = 2.4f;
+constexpr float kWindowBottom = 0.7f, kWindowTop = 2.55f;  // the shop windows' openings in the front wall
+// Each section's window, shuttered until the section opens: x from, to.
+constexpr float kSectionOneWindow[] = {11.0f, 16.0f};
+constexpr float kSectionTwoWindow[] = {18.0f, 23.0f};
 
 constexpr float kPavementEdge = -6;  // z of the kerb
 constexpr float kRoadFar = -14;

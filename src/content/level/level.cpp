@@ -5,13 +5,16 @@
 #include "characters/player/player_view.h"
 #include "content/level/checkout.h"
 #include "content/level/level_view.h"
+#include "content/level/machine.h"
 #include "content/level/materials.h"
 #include "content/level/people.h"
 #include "content/level/player.h"
 #include "content/level/pool_view.h"
 #include "content/level/preview_box_panel.h"
+#include "content/level/sections.h"
 #include "content/level/shop_building.h"
 #include "content/level/shop_fixtures.h"
+#include "content/level/staff.h"
 #include "content/level/street.h"
 #include "content/models/guide_arrow.h"
 #include "content/ui/gameplay_hud.h"
@@ -68,6 +71,7 @@ void BuildLevel(engine::Scene& scene) {
 
     BuildStreet(root, materials);
     engine::Node& shop = BuildShop(root, materials);
+    BuildSections(root, shop, materials);
     const ShopFixtures fixtures = BuildShopFixtures(shop);
     engine::Node& body = BuildPlayer(root);
 
@@ -75,8 +79,10 @@ void BuildLevel(engine::Scene& scene) {
     engine::Node& hud =
         ui::BuildGameplayHud(theme, root, *body.GetComponent<Game::Level::Player::FirstPersonController>());
     const CheckoutParts checkout = BuildCheckout(theme, shop);
+    BuildMachine(theme, shop);
     Game::Level::Entity::PreviewBoxView& preview = BuildPreviewBoxPanel(theme, root);
     BuildPeople(root);
+    BuildStaff(theme, root, shop, materials);
     BuildLevelView(root, {hud, *body.GetComponent<Game::Level::Player::PlayerView>(), fixtures, preview});
     BuildPoolView(root);
     root.AddComponent<Game::Level::Modules::DeliverModuleView>();

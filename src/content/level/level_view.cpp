@@ -13,6 +13,7 @@
 #include "world/checkout/checkout_view.h"
 #include "world/entity/item_view.h"
 #include "world/level/level_view.h"
+#include "world/machine/checkout_machine_view.h"
 
 namespace content::level {
 
@@ -45,6 +46,7 @@ Game::Level::LevelView& BuildLevelView(engine::Node& root, const LevelParts& par
     }
     refs.lightSwitchView = &parts.fixtures.lightSwitch;
     refs.checkoutView = FindOn<Game::Level::Entity::CheckoutView>(root, "CheckoutDesk");
+    refs.checkoutMachineView = FindOn<Game::Level::Entity::CheckoutMachineView>(root, "CheckoutMachine");
     refs.trashCanItemView = &parts.fixtures.trashCan;
     refs.laptopItemView = &parts.fixtures.laptop;
     refs.previewBoxView = &parts.previewBox;

@@ -1,8 +1,10 @@
 #include "content/level/shop_building.h"
 
 #include <string>
+#include <vector>
 
 #include "content/level/builder.h"
+#include "content/level/decor_surfaces.h"
 #include "content/level/layout.h"
 #include "content/level/materials.h"
 #include "content/level/walls.h"
@@ -25,27 +27,23 @@ using namespace layout;
 namespace {
 
 constexpr Opening kFrontOpenings[] = {
-    {0.7f, 3.1f, 0.7f, 2.55f},                // left shop window
-    {kDoorFrom, kDoorTo, 0.0f, kDoorHeight},  // the doorway
-    {5.6f, 9.4f, 0.7f, 2.55f},                // right shop window
-    {11.0f, 16.0f, 0.7f, 2.55f},              // first section's window, shuttered
-    {18.0f, 23.0f, 0.7f, 2.55f},              // second section's window, shuttered
+    {0.7f, 3.1f, kWindowBottom, kWindowTop},                                  // left shop window
+    {kDoorFrom, kDoorTo, 0.0f, kDoorHeight},                                  // the doorway
+    {5.6f, 9.4f, kWindowBottom, kWindowTop},                                  // right shop window
+    {kSectionOneWindow[0], kSectionOneWindow[1], kWindowBottom, kWindowTop},  // behind a shutter until opened
+    {kSectionTwoWindow[0], kSectionTwoWindow[1], kWindowBottom, kWindowTop},
 };
 
 // A pane with its frame in an opening of the front wall.
-void ShopWindow(Builder& b, const LevelMaterials& m, const Opening& o, bool shuttered) {
+void ShopWindow(Builder& b, const LevelMaterials& m, const Opening& o) {
     const float z = kWall * 0.5f;
     float w = o.to - o.from, h = o.top - o.bottom;
     Vec3 centre((o.from + o.to) / 2, (o.bottom + o.top) / 2, z);
-    if (shuttered) {
-        b.Block("Shutter", m.closedShutter, centre, {w, h, 0.08f}, 0.0f, 1.2f, Game::Level::Layers::kWall, "Wall");
-    } else {
-        b.Add(m.glass, RoundedBox({w, h, 0.02f}, 0), Place(centre));
-        b.Solid("WindowPane", centre, {w, h, 0.1f}, Game::Level::Layers::kWall, "Wall");
-        // Mullion and transom, so the window reads as a shop window.
-        b.Add(m.frame, RoundedBox({0.07f, h, 0.1f}, 0.02f, 2), Place(centre));
-        b.Add(m.frame, RoundedBox({w, 0.07f, 0.1f}, 0.02f, 2), Place({centre.x, o.top - 0.45f, z}));
-    }
+    b.Add(m.glass, RoundedBox({w, h, 0.02f}, 0), Place(centre));
+    b.Solid("WindowPane", centre, {w, h, 0.1f}, Game::Level::Layers::kWall, "Wall");
+    // Mullion and transom, so the window reads as a shop window.
+    b.Add(m.frame, RoundedBox({0.07f, h, 0.1f}, 0.02f, 2), Place(centre));
+    b.Add(m.frame, RoundedBox({w, 0.07f, 0.1f}, 0.02f, 2), Place({centre.x, o.top - 0.45f, z}));
     // The frame reaches a little into the opening: a face flush with the wall's would flicker against it.
     const float t = 0.09f, in = 0.02f;
     b.Add(m.frame, RoundedBox({w + 2 * t, t, 0.18f}, 0.03f, 2), Place({centre.x, o.bottom - t / 2 + in, z}));
@@ -56,46 +54,68 @@ void ShopWindow(Builder& b, const LevelMaterials& m, const Opening& o, bool shut
     b.Add(m.white, RoundedBox({w + 0.3f, 0.06f, 0.22f}, 0.02f, 2), Place({centre.x, o.bottom - 0.12f, -0.08f}));
 }
 
-void Walls(Builder& b, const LevelMaterials& m) {
-    BuildWall(b, {"FrontWall", true, 0, kShopWidth, 0, kWall, kWallHeight, kFrontOpenings, m.plaster});
-    BuildWall(b, {"BackWall", true, 0, kShopWidth, kShopDepth - kWall, kShopDepth, kWallHeight, {}, m.plaster});
-    BuildWall(b, {"LeftWall", false, kWall, kShopDepth - kWall, 0, kWall, kWallHeight, {}, m.plaster});
-    BuildWall(
-        b, {"RightWall", false, kWall, kShopDepth - kWall, kShopWidth - kWall, kShopWidth, kWallHeight, {}, m.plaster});
-    // The closed sections stand behind plain walls until the store grows into them.
-    for (float x : {kFirstRoomEnd, kSectionOneEnd})
-        BuildWall(b, {"SectionWall",
-                      false,
-                      kWall,
-                      kShopDepth - kWall,
-                      x - kPartition / 2,
-                      x + kPartition / 2,
-                      kWallHeight,
-                      {},
-                      m.plasterShade});
+// The outer walls are solid over their whole thickness. Their outer half is drawn with the building; the inner
+// half is drawn per room, each stretch a surface that a wall style repaints (the sections' own come with them).
+void Walls(Builder& b, engine::Node& shop, const LevelMaterials& m) {
+    const float half = kWall / 2;
+    const WallPlan front{"FrontWall", true, 0, kShopWidth, 0, kWall, kWallHeight, kFrontOpenings, m.plaster};
+    const WallPlan back{"BackWall", true, 0, kShopWidth, kShopDepth - kWall, kShopDepth, kWallHeight, {}, m.plaster};
+    const WallPlan left{"LeftWall", false, kWall, kShopDepth - kWall, 0, kWall, kWallHeight, {}, m.plaster};
+    const WallPlan right{"RightWall", false,       kWall, kShopDepth - kWall, kShopWidth - kWall,
+                         kShopWidth,  kWallHeight, {},    m.plaster};
+    for (WallPlan plan : {front, back, left, right}) {
+        plan.visible = false;
+        BuildWall(b, plan);
+    }
+    auto outerHalf = [&](WallPlan plan, bool innerIsFar) {
+        plan.solid = false;
+        (innerIsFar ? plan.far : plan.near) -= innerIsFar ? half : -half;
+        BuildWall(b, plan);
+    };
+    outerHalf(front, true);
+    outerHalf(back, false);
+    outerHalf(left, true);
+    outerHalf(right, false);
+    // The open room's own stretches.
+    const float room = kFirstRoomEnd;
+    const std::vector<Opening> frontHoles = OpeningsWithin(kFrontOpenings, 0, room);
+    InnerWallSurface(shop, {"FrontWallInside", true, 0, room, half, kWall, kWallHeight, frontHoles, m.plaster},
+                     "FrontWallInside", Game::Config::IdDecor::Tuong_1);
+    InnerWallSurface(
+        shop, {"BackWallInside", true, 0, room, kShopDepth - kWall, kShopDepth - half, kWallHeight, {}, m.plaster},
+        "BackWallInside", Game::Config::IdDecor::Tuong_2);
+    InnerWallSurface(shop,
+                     {"LeftWallInside", false, kWall, kShopDepth - kWall, half, kWall, kWallHeight, {}, m.plaster},
+                     "LeftWallInside", Game::Config::IdDecor::Tuong_3);
     for (const Opening& o : kFrontOpenings)
-        if (o.bottom > 0) ShopWindow(b, m, o, o.from > kFirstRoomEnd);
+        if (o.bottom > 0) ShopWindow(b, m, o);
 
-    // Inside the open room: a sage band at the foot of the walls and a rail at hand height.
-    const float in = kWall, room = kFirstRoomEnd - kPartition / 2;
+    // Inside the open room: a sage band at the foot of the walls and a rail at hand height (along the partition,
+    // they come with it).
+    const float in = kWall, inside = kFirstRoomEnd - kPartition / 2;
     auto band = [&](Vec3 centre, Vec3 size) { b.Add(m.skirting, RoundedBox(size, 0.01f, 1), Place(centre)); };
     band({(in + kDoorFrom) / 2, 0.06f, in + 0.01f}, {kDoorFrom - in, 0.12f, 0.03f});
-    band({(kDoorTo + room) / 2, 0.06f, in + 0.01f}, {room - kDoorTo, 0.12f, 0.03f});
-    band({(in + room) / 2, 0.06f, kShopDepth - in - 0.01f}, {room - in, 0.12f, 0.03f});
+    band({(kDoorTo + inside) / 2, 0.06f, in + 0.01f}, {inside - kDoorTo, 0.12f, 0.03f});
+    band({(in + inside) / 2, 0.06f, kShopDepth - in - 0.01f}, {inside - in, 0.12f, 0.03f});
     band({in + 0.01f, 0.06f, kShopDepth / 2}, {0.03f, 0.12f, kShopDepth - 2 * in});
-    band({room - 0.01f, 0.06f, kShopDepth / 2}, {0.03f, 0.12f, kShopDepth - 2 * in});
-    band({(in + room) / 2, 1.1f, kShopDepth - in - 0.015f}, {room - in, 0.05f, 0.04f});
+    band({(in + inside) / 2, 1.1f, kShopDepth - in - 0.015f}, {inside - in, 0.05f, 0.04f});
     band({in + 0.015f, 1.1f, kShopDepth / 2}, {0.04f, 0.05f, kShopDepth - 2 * in});
-    band({room - 0.015f, 1.1f, kShopDepth / 2}, {0.04f, 0.05f, kShopDepth - 2 * in});
 }
 
-void FloorAndCeiling(Builder& b, const LevelMaterials& m) {
-    b.Add(m.shopFloor, RoundedBox({kShopWidth, 0.1f, kShopDepth}, 0, 1, {2.4f}),
-          Place({kShopWidth / 2, -0.05f, kShopDepth / 2}));
+// One floor and one ceiling over the whole shop to walk on and aim at; each room draws its own, which the floor
+// and ceiling styles repaint (the sections' come with them).
+void FloorAndCeiling(Builder& b, engine::Node& shop, const LevelMaterials& m) {
+    const float room = kFirstRoomEnd;
+    Builder floor(shop);
+    floor.Add(m.shopFloor, RoundedBox({room, 0.1f, kShopDepth}, 0, 1, {2.4f}),
+              Place({room / 2, -0.05f, kShopDepth / 2}));
+    FinishDecorSurface(floor, shop, "FloorSurface", Game::Config::IdDecor::San_1);
     b.Floor("ShopFloor", {kShopWidth / 2, -0.05f, kShopDepth / 2}, {kShopWidth, 0.1f, kShopDepth},
             Game::Level::Layers::kFloor);
-    b.Add(m.ceiling, RoundedBox({kShopWidth, 0.12f, kShopDepth}, 0, 1, {2.4f}),
-          Place({kShopWidth / 2, kWallHeight + 0.06f, kShopDepth / 2}));
+    Builder ceiling(shop);
+    ceiling.Add(m.ceiling, RoundedBox({room, 0.12f, kShopDepth}, 0, 1, {2.4f}),
+                Place({room / 2, kWallHeight + 0.06f, kShopDepth / 2}));
+    FinishDecorSurface(ceiling, shop, "CeilingSurface", Game::Config::IdDecor::Tran_1);
     b.Surface("Ceiling", {kShopWidth / 2, kWallHeight + 0.06f, kShopDepth / 2}, {kShopWidth, 0.12f, kShopDepth},
               Game::Level::Layers::kCeiling, "Ceiling");
     b.Add(m.roof, RoundedBox({kShopWidth + 0.4f, 0.3f, kShopDepth + 0.3f}, 0.05f, 2),
@@ -167,8 +187,8 @@ void Lamps(Builder& b, engine::Node& root, const LevelMaterials& m) {
 engine::Node& BuildShop(engine::Node& root, const LevelMaterials& materials) {
     engine::Node& shop = root.AddChild("Shop");
     Builder b(shop);
-    Walls(b, materials);
-    FloorAndCeiling(b, materials);
+    Walls(b, shop, materials);
+    FloorAndCeiling(b, shop, materials);
     Facade(b, materials);
     Lamps(b, shop, materials);
     b.Finish("ShopBuilding");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/kit/shapes.h"
+
 namespace content::level {
 
 using engine::Vec3;
@@ -15,8 +17,8 @@ void Piece(Builder& builder, const WallPlan& w, int index, float a0, float a1, f
     Vec3 center = w.alongX ? Vec3((a0 + a1) / 2, (y0 + y1) / 2, (w.near + w.far) / 2)
                            : Vec3((w.near + w.far) / 2, (y0 + y1) / 2, (a0 + a1) / 2);
     Vec3 size = w.alongX ? Vec3(a1 - a0, y1 - y0, w.far - w.near) : Vec3(w.far - w.near, y1 - y0, a1 - a0);
-    builder.Block(std::string(w.name) + "_" + std::to_string(index), w.material, center, size, 0.0f, w.uvTile, w.layer,
-                  "Wall");
+    if (w.visible) builder.Add(w.material, engine::kit::RoundedBox(size, 0, 1, {w.uvTile}), engine::kit::Place(center));
+    if (w.solid) builder.Solid(std::string(w.name) + "_" + std::to_string(index), center, size, w.layer, "Wall");
 }
 }  // namespace
 
@@ -32,6 +34,13 @@ void BuildWall(Builder& builder, const WallPlan& wall) {
         at = h.to;
     }
     Piece(builder, wall, index++, at, wall.to, 0, wall.height);
+}
+
+std::vector<Opening> OpeningsWithin(std::span<const Opening> openings, float from, float to) {
+    std::vector<Opening> within;
+    for (const Opening& o : openings)
+        if (o.from >= from && o.to <= to) within.push_back(o);
+    return within;
 }
 
 }  // namespace content::level

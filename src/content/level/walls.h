@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "content/level/builder.h"
 #include "world/level/layers.h"
@@ -24,8 +25,13 @@ struct WallPlan {
     std::shared_ptr<engine::Material> material;
     float uvTile = 2;
     int layer = Game::Level::Layers::kWall;
+    bool solid = true;    // colliders and navigation obstacles
+    bool visible = true;  // meshes
 };
 
 void BuildWall(Builder& builder, const WallPlan& wall);
+
+// The openings that lie wholly between `from` and `to` along a wall.
+std::vector<Opening> OpeningsWithin(std::span<const Opening> openings, float from, float to);
 
 }  // namespace content::level

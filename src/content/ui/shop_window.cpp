@@ -1,6 +1,6 @@
 // The shop window, laid out in reference pixels: a paper panel anchored to the bottom edge, inset from the sides,
 // tall enough to leave the HUD's top bar (cash, tickets) in view. Its header holds the tabs and the close button;
-// the rest is the tab area the store and bank tabs fill.
+// the rest is the tab area the store, manager and bank tabs fill.
 #include "content/ui/shop_window.h"
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "content/palette.h"
 #include "content/ui/hud_icons.h"
+#include "content/ui/shop_manager_tab.h"
 #include "content/ui/shop_store_tab.h"
 #include "content/ui/shop_widgets.h"
 #include "content/ui/theme.h"
@@ -22,6 +23,7 @@
 #include "hud/indicator/notification_controller.h"
 #include "menus/bank/bank_content.h"
 #include "menus/bank/item_banking_ui.h"
+#include "menus/manager/manager_content.h"
 #include "menus/shop/shop_container_mediator.h"
 #include "menus/store/store_content.h"
 #include "menus/tabs/item_tag.h"
@@ -224,15 +226,13 @@ ShopContainerHudView& BuildShopWindowView(const Theme& theme, const engine::UiSy
     header.AddComponent<engine::RectTransform>().Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-2 * kPad, kHeader});
     ItemTabBtn& store = TabButton(theme, ui, header, "TabStore", "Store", kIconStore, 0);
     ItemTabBtn& manager = TabButton(theme, ui, header, "TabManager", "Manager", kIconManager, kTab.x + 20);
-    ItemTabBtn& bankTab = TabButton(theme, ui, header, "TabBank", "Bank", kIconBank, kTab.x + 20);
+    ItemTabBtn& bankTab = TabButton(theme, ui, header, "TabBank", "Bank", kIconBank, 2 * (kTab.x + 20));
     window._btnStore = &store;
     window._btnManager = &manager;
     window._btnBank = &bankTab;
     window.indicators[std::size_t(ShopDot::StoreTab)] = &RedDot(theme, store.GetNode(), "Store");
     window.indicators[std::size_t(ShopDot::ManagerTab)] = &RedDot(theme, manager.GetNode(), "Manager");
     window.indicators[std::size_t(ShopDot::BankTab)] = &RedDot(theme, bankTab.GetNode(), "Bank");
-    // No manager page yet: its tab and dot stay out of sight; the bank takes its place.
-    manager.GetNode().SetActive(false);
     window.LockManager = &Cover(theme, manager.GetNode(), "LockManager");
     window.LockBank = &Cover(theme, bankTab.GetNode(), "LockBank");
     engine::Node& close = theme.Button(header, "BtnClose", kIconClose, {kMinTouch + 8, kMinTouch + 8}, Tone::Quiet);
@@ -255,6 +255,19 @@ ShopContainerHudView& BuildShopWindowView(const Theme& theme, const engine::UiSy
     if (Game::UI::ItemTagBtn* products = storeTab.tagProducts.Get())
         window.indicators[std::size_t(ShopDot::Product)] =
             &RedDot(theme, products->GetNode(), "Store_Product", {16, 12});
+    Game::UI::Shop::ManagerContent& managerTab = BuildManagerTab(theme, ui, area);
+    window.managerContent = &managerTab;
+    // The sub-tabs' dots light the Manager tab's; "Hiring" is the name the staff's boards light.
+    const std::pair<Game::UI::ItemTagBtn*, std::pair<ShopDot, const char*>> subTabs[] = {
+        {managerTab.tagLicenses.Get(), {ShopDot::Licenses, "Licenses"}},
+        {managerTab.tagGrowth.Get(), {ShopDot::Growth, "Growth"}},
+        {managerTab.tagHiring.Get(), {ShopDot::Hiring, "Hiring"}}};
+    for (const auto& [tag, dot] : subTabs) {
+        if (!tag) continue;
+        IndicatorView& view = RedDot(theme, tag->GetNode(), dot.second, {16, 12});
+        view.Data.Parents.emplace_back(window.indicators[std::size_t(ShopDot::ManagerTab)]);
+        window.indicators[std::size_t(dot.first)] = &view;
+    }
     window.bankContent = &BuildBankTab(theme, ui, area);
 
     // ---- the message bar, over the tab area's top

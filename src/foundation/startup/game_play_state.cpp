@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "characters/customer/customer_module.h"
+#include "characters/employee/employee_module.h"
 #include "characters/player/first_person_controller.h"
 #include "characters/player/player_controller.h"
 #include "characters/player/states/player_find_item_state.h"
@@ -32,8 +33,10 @@
 #include "world/checkout/checkout_view.h"
 #include "world/deliver/deliver_module.h"
 #include "world/entity/item_controller.h"
+#include "world/expand/expand_store_module.h"
 #include "world/hub/game_manager.h"
 #include "world/level/level_view.h"
+#include "world/machine/checkout_machine_controller.h"
 #include "world/pool/go_pool_module.h"
 #include "world/sign/open_close_sign_module.h"
 
@@ -154,7 +157,9 @@ void GamePlayState::InitLevelModules() {
     AddModule<Level::Modules::GOPoolModule, Level::Modules::GOPoolModuleView>(*_levelView);
     AddModule<Level::Modules::CustomerModule, Level::Modules::CustomerModuleView>(*_levelView);
     AddModule<Level::Modules::DeliverModule, Level::Modules::DeliverModuleView>(*_levelView);
+    AddModule<Level::Modules::ExpandStoreModule, Level::Modules::ExpandStoreModuleView>(*_levelView);
     AddModule<Level::Modules::TutSystemModule, Level::Modules::TutSystemModuleView>(*_levelView);
+    AddModule<Level::Modules::EmployeeModule, Level::Modules::EmployeeModuleView>(*_levelView);
     AddModule<Level::Modules::OpenCloseSignModule, Level::Modules::OpenCloseSignView>(*_levelView);
 }
 
@@ -188,6 +193,14 @@ void GamePlayState::InitItemViews() {
         _lightSwitch = ItemController::Create(*lightSwitch, EntityType::LightSwitch);
         _injector->Inject(*_lightSwitch);
         _lightSwitch->PLAYER_TOUCHED_ITEM.Add(this, &GamePlayState::OnPlayerTouchedLightSwitch);
+    }
+    if (auto* machine = _levelView->CheckoutMachineView()) {
+        auto& saved = _gameManager->Model->GameData().CheckoutMachineModel;
+        if (!saved) saved = std::make_shared<Domain::CheckoutMachineModel>();
+        auto controller = Level::Entity::EntityController::Create<Level::Entity::CheckoutMachineController>(
+            EntityType::CheckoutMachine, saved, *machine, *_context);
+        _injector->Inject(*controller);
+        _gameManager->CheckoutMachineController = controller;
     }
 }
 
@@ -239,6 +252,7 @@ void GamePlayState::Dispose() {
         if (*item) (*item)->Dispose();
     _lightSwitch.reset();
     if (_gameManager && _gameManager->CheckoutController) _gameManager->CheckoutController->Dispose();
+    if (_gameManager && _gameManager->CheckoutMachineController) _gameManager->CheckoutMachineController->Dispose();
     // The player's container holds the hub: letting go of the player breaks that loop.
     if (_gameManager && _gameManager->Player) std::exchange(_gameManager->Player, nullptr)->Dispose();
     if (_gameManager) _gameManager->Dispose();

@@ -15,6 +15,8 @@
 #include "hud/indicator/notification_controller.h"
 #include "hud/widgets/item_ipoint.h"
 #include "menus/bank/bank_content.h"
+#include "menus/manager/manager_content.h"
+#include "menus/manager/manager_lists.h"
 #include "menus/shop/shop_gates.h"
 #include "menus/shop/shop_statics.h"
 #include "menus/store/store_content.h"
@@ -41,6 +43,7 @@ ShopContainer::ShopContainer(const ShopContainer& other)
       _btnBank(other._btnBank),
       _btnClose(other._btnClose),
       storeContent(other.storeContent),
+      managerContent(other.managerContent),
       bankContent(other.bankContent),
       Tut2DContainer(other.Tut2DContainer),
       LockManager(other.LockManager),
@@ -77,8 +80,6 @@ void ShopContainer::OnActiveShopContainer(int index, std::function<void()> callb
     CheckIndicatorsStateTabs();
     _isShowing = true;
     index = std::clamp(index, 0, int(lstTabBtn.empty() ? 2 : lstTabBtn.size() - 1));
-    // No manager page yet: its openers land on the store.
-    if (index == kManager) index = kStore;
     ItemTabBtn* pressed = index < int(lstTabBtn.size()) ? lstTabBtn[std::size_t(index)].Get() : nullptr;
     if (pressed) pressed->ForceClickVisual();
     ResetOtherTabs(pressed);
@@ -88,25 +89,32 @@ void ShopContainer::OnActiveShopContainer(int index, std::function<void()> callb
 
 void ShopContainer::RefreshTab(int index) {
     if (auto* store = storeContent.Get()) store->GetNode().SetActive(false);
+    if (auto* manager = managerContent.Get()) manager->GetNode().SetActive(false);
     if (auto* bank = bankContent.Get()) bank->GetNode().SetActive(false);
     ShowTab(index);
     if (index == kStore) RefreshStoreRows();
+    if (index == kManager) RefreshManagerRows();
+}
+
+IShopContent* ShopContainer::Content(int index) const {
+    switch (index) {
+        case kStore:
+            return storeContent.Get();
+        case kManager:
+            return managerContent.Get();
+        case kBank:
+            return bankContent.Get();
+        default:
+            return nullptr;
+    }
 }
 
 void ShopContainer::ShowTab(int index) {
     _currentTab = index;
-    IShopContent* content = nullptr;
-    engine::Component* node = nullptr;
-    if (index == kBank && bankContent) {
-        content = bankContent.Get();
-        node = bankContent.Get();
-    } else if (index == kStore && storeContent) {
-        content = storeContent.Get();
-        node = storeContent.Get();
-    }
+    IShopContent* content = Content(index);
     if (!content) return;
     content->ResetVisual();
-    node->GetNode().SetActive(true);
+    dynamic_cast<engine::Component*>(content)->GetNode().SetActive(true);
 }
 
 void ShopContainer::ContainerActive(bool isActive, std::function<void()> callback) {
@@ -185,7 +193,7 @@ void ShopContainer::ResetOtherTabs(const ItemTabBtn* pressed) {
 
 void ShopContainer::OnClickTabStore() {
     ResetOtherTabs(_btnStore.Get());
-    if (auto* bank = bankContent.Get(); bank && _currentTab == kBank) bank->OnActiveContent(false);
+    if (IShopContent* current = Content(_currentTab); current && _currentTab != kStore) current->OnActiveContent(false);
     if (auto* store = storeContent.Get()) static_cast<IShopContent*>(store)->OnActiveContent(true);
     _currentTab = kStore;
     PlayShopSound();
@@ -200,13 +208,30 @@ void ShopContainer::OnClickTabBanking() {
         if (auto* dots = _notificationController.Get()) dots->CheckIndicatorActives();
     }
     ResetOtherTabs(_btnBank.Get());
-    if (auto* store = storeContent.Get(); store && _currentTab == kStore)
-        static_cast<IShopContent*>(store)->OnActiveContent(false);
+    if (IShopContent* current = Content(_currentTab); current && _currentTab != kBank) current->OnActiveContent(false);
     if (auto* bank = bankContent.Get()) {
         bank->OnActiveContent(true);
         bank->parentBanking.RefreshUseTicket();
     }
     _currentTab = kBank;
+    PlayShopSound();
+}
+
+void ShopContainer::OnClickTabManager() {
+    ManagerContent* manager = managerContent.Get();
+    if (manager) {
+        manager->OnCallBackActive = [] {
+            if (auto* tut = Tut(); tut && tut->IsCurrentTutExtra(20)) tut->FinishTutExtra(20, true);
+        };
+    }
+    ResetOtherTabs(_btnManager.Get());
+    if (IShopContent* current = Content(_currentTab); current && _currentTab != kManager)
+        current->OnActiveContent(false);
+    if (manager) {
+        manager->OnActiveContent(true);
+        manager->GetParentHiring().RefreshTicketButton();
+    }
+    _currentTab = kManager;
     PlayShopSound();
 }
 
@@ -235,6 +260,9 @@ void ShopContainer::CheckIndicatorsStateTabs() {
     if (IsFinishedAllTut(*_gameModel)) {
         ShowDot(ShopDot::Product, flags.IsNewProduct, false);
         ShowDot(ShopDot::Furniture, flags.IsNewFurniture, false);
+        ShowDot(ShopDot::Licenses, flags.IsNewLicenses, false);
+        ShowDot(ShopDot::Growth, flags.IsNewGrowth, false);
+        ShowDot(ShopDot::Hiring, flags.IsNewHiring, false);
     }
     if (IsFinishTut(*_gameModel, kStepBankDot)) {
         bool remoteOn = false;
@@ -251,6 +279,7 @@ void ShopContainer::RemapReferences(const engine::CloneMap& map) {
     for (auto* tab : {&_btnStore, &_btnManager, &_btnBank}) map.Remap(*tab);
     map.Remap(_btnClose);
     map.Remap(storeContent);
+    map.Remap(managerContent);
     map.Remap(bankContent);
     map.Remap(Tut2DContainer);
     for (auto* node : {&LockManager, &LockBank, &LockFurniture, &_shopMessageNotiContainer}) map.Remap(*node);

@@ -1,8 +1,7 @@
-// The shop window: a panel that slides up over the store with its tabs (Store and Bank; the Manager tab stays
-// hidden until there is a manager page to show), a red dot on each tab and sub-tab, a close button, the tutorial
-// overlay (a pulsing hand and covers over the tabs the tutorial keeps shut) and the message bar every menu writes
-// to. The tabs are built once, at the first show, and their requests are bound to the game model here; the
-// window's mediator pays for orders.
+// The shop window: a panel that slides up over the store with its tabs (Store, Manager and Bank), a red dot on each tab
+// and sub-tab, a close button, the tutorial overlay (a pulsing hand and covers over the tabs the tutorial keeps shut)
+// and the message bar every menu writes to. The tabs are built once, at the first show, and their requests are bound to
+// the game model here; the window's mediator pays for orders.
 //
 // Showing: set when a tab is opened, cleared only when the slide-out ends, so a show during the slide-out does
 // nothing.
@@ -24,6 +23,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/config/ads_config.h"
 #include "foundation/config/catalogue_enums.h"
+#include "foundation/config/staff_config.h"
 #include "foundation/domain/item_buy_in_store.h"
 #include "foundation/domain/money.h"
 #include "menus/shop/shop_content.h"
@@ -47,12 +47,13 @@ class NotificationController;
 namespace Game::UI::Shop {
 
 class BankContent;
+class ManagerContent;
 class StoreContent;
 
 using OrderLines = std::vector<std::shared_ptr<Domain::ItemBuyInStore>>;
 
 // The window's red dots, in the order they are registered.
-enum class ShopDot { StoreTab, ManagerTab, BankTab, Product, Furniture, Count };
+enum class ShopDot { StoreTab, ManagerTab, BankTab, Product, Furniture, Licenses, Growth, Hiring, Count };
 constexpr std::size_t kShopDotCount = std::size_t(ShopDot::Count);
 
 class ShopContainer final : public engine::ComponentOf<ShopContainer> {
@@ -68,6 +69,7 @@ public:
     engine::Weak<ItemTabBtn> _btnStore, _btnManager, _btnBank;
     engine::Weak<ItemIPointBtn> _btnClose;
     engine::Weak<StoreContent> storeContent;
+    engine::Weak<ManagerContent> managerContent;
     engine::Weak<BankContent> bankContent;
     // The tutorial overlay: the hand, and covers over the Manager and Bank tabs and the Furniture sub-tab.
     engine::Weak<engine::RectTransform> Tut2DContainer;
@@ -81,6 +83,7 @@ public:
     Managers::Event<> CloseShopEvent;                      // the slide-out ended
     Managers::Event<const OrderLines&> EventStoreContent;  // an order to pay
     Managers::Event<int> EventUnLockGrowth;                // a store section was bought
+    Managers::Event<Config::HiringType> EventCreateStaff;  // a hire was paid for
 
     ShopContainer() = default;
     ShopContainer(const ShopContainer& other);
@@ -101,8 +104,7 @@ public:
     bool IsInitLoad() const { return _isInitLoad; }
 
     // ---- opening and closing
-    // Opens on tab `index` (clamped to 0..2; the Manager tab opens the store while it has no page) and slides
-    // in; `callback` runs when the slide-in ends.
+    // Opens on tab `index` (clamped to 0..2) and slides in; `callback` runs when the slide-in ends.
     void OnActiveShopContainer(int index, std::function<void()> callback);
     void ContainerActive(bool isActive, std::function<void()> callback);
     bool IsShowing() const { return _isShowing; }
@@ -113,8 +115,9 @@ public:
 
     // ---- tabs
     void OnClickTabStore();
+    void OnClickTabManager();
     void OnClickTabBanking();
-    // The tab shown: 0 store, 2 bank; -1 before the first opening.
+    // The tab shown: 0 store, 1 manager, 2 bank; -1 before the first opening.
     int CurrentTab() const { return _currentTab; }
     const std::vector<engine::Weak<ItemTabBtn>>& TabButtons() const { return lstTabBtn; }
 
@@ -141,6 +144,10 @@ protected:
 private:
     void RefreshTab(int index);
     void ShowTab(int index);
+    IShopContent* Content(int index) const;
+    void BindManager();
+    void BuySection(Domain::Money price, int key);
+    void RefreshManagerRows();
     void ResetOtherTabs(const ItemTabBtn* pressed);
     void PlayShopSound() const;
     void ShowDot(ShopDot dot, bool show, bool withParents) const;

@@ -14,6 +14,8 @@
 #include "hud/indicator/notification_controller.h"
 #include "hud/widgets/item_ipoint.h"
 #include "menus/bank/bank_content.h"
+#include "menus/manager/manager_content.h"
+#include "menus/manager/manager_lists.h"
 #include "menus/shop/shop_container.h"
 #include "menus/shop/shop_gates.h"
 #include "menus/shop/shop_statics.h"
@@ -63,6 +65,7 @@ void ShopContainer::InitLoad(const DataConfigScriptsTable& table) {
             return self && self->IsEnoughCash(total);
         };
     }
+    BindManager();
     if (auto* bank = bankContent.Get()) {
         bank->EventBankRewardAd = [self](Config::TypeBankReward type, float value) {
             if (self) self->HandleBankingRewardAd(type, value);
@@ -74,12 +77,59 @@ void ShopContainer::InitLoad(const DataConfigScriptsTable& table) {
     lstTabBtn.clear();
     if (auto* tab = _btnStore.Get())
         tab->RegisterOnClick(engine::Delegate<>::Bind(this, &ShopContainer::OnClickTabStore));
+    if (auto* tab = _btnManager.Get())
+        tab->RegisterOnClick(engine::Delegate<>::Bind(this, &ShopContainer::OnClickTabManager));
     if (auto* tab = _btnBank.Get())
         tab->RegisterOnClick(engine::Delegate<>::Bind(this, &ShopContainer::OnClickTabBanking));
     lstTabBtn = {_btnStore, _btnManager, _btnBank};
     if (auto* close = _btnClose.Get())
         close->RegisterOnClick(engine::Delegate<>::Bind(this, &ShopContainer::OnClickClose));
     _isInitLoad = true;
+}
+
+void ShopContainer::BindManager() {
+    ManagerContent* manager = managerContent.Get();
+    if (!manager) return;
+    engine::Weak<ShopContainer> self = this;
+    manager->EventGetCurrentLevelStore = [self] {
+        return self && self->_gameModel ? self->_gameModel->GameData().Level : 0;
+    };
+    manager->OnCallBackOpenBank = [self] {
+        // As if the player tapped the Bank tab.
+        if (self && self->_btnBank) self->_btnBank->OnClick();
+    };
+    manager->EventIsCanUnLockWithCondition = [self](Domain::Money price, int level) {
+        return self && self->_gameModel && self->_gameModel->GameData().Level >= level && self->IsEnoughCash(price);
+    };
+    manager->EventWhatIsNotEnough = [self](Domain::Money price, int level) {
+        if (!self || !self->_gameModel) return 0;
+        if (self->_gameModel->GameData().Level < level) return 2;
+        return self->IsEnoughCash(price) ? 0 : 1;
+    };
+    manager->EventUnLockLicense = [self](Domain::Money price, Config::LicenseKey key) {
+        if (self) self->UnLockLicense(price, key);
+    };
+    manager->EventUnLockGrowth = [self](Domain::Money price, int key) {
+        if (self) self->UnLockSection(price, key);
+    };
+    manager->EventCreateStaff = [self](Config::HiringType type) {
+        if (self) self->EventCreateStaff.Invoke(type);
+    };
+    static_cast<IShopContent*>(manager)->InitLoadContent(_table);
+    if (!_gameModel) return;
+    const Domain::GameData& data = _gameModel->GameData();
+    manager->Licenses().RefreshItemUIActive(data.LicenseKeysActive.value_or(std::vector<std::string>{}));
+    manager->Growth().RefreshItemUIActive(data.GrowthKeysActive.value_or(std::vector<int>{}));
+    manager->GetParentHiring().RefreshItemUIActive();
+}
+
+void ShopContainer::RefreshManagerRows() {
+    ManagerContent* manager = managerContent.Get();
+    if (!manager || !_gameModel) return;
+    const int level = _gameModel->GameData().Level;
+    manager->Licenses().RefreshRequimentText(level);
+    manager->Growth().RefreshRequimentText(level);
+    manager->GetParentHiring().RefreshState();
 }
 
 void ShopContainer::RefreshStoreRows() {
@@ -142,6 +192,7 @@ void ShopContainer::UnLockLicense(Domain::Money price, Config::LicenseKey key) {
         }
         AnalyticsManager::EventBuyLicense(name, data.Level, data.TotalClient, value);
     }
+    if (ManagerContent* manager = managerContent.Get()) manager->RefreshItemUIWithLicense(*data.LicenseKeysActive);
     RefreshStoreRows();
 }
 
@@ -150,7 +201,13 @@ void ShopContainer::UnLockSection(Domain::Money price, int key) {
     Domain::GameData& data = _gameModel->GameData();
     if (!data.GrowthKeysActive) data.GrowthKeysActive.emplace();
     auto& owned = *data.GrowthKeysActive;
-    if (std::find(owned.begin(), owned.end(), key) != owned.end()) return;
+    if (std::find(owned.begin(), owned.end(), key) == owned.end()) BuySection(price, key);
+    if (ManagerContent* manager = managerContent.Get()) manager->Growth().RefreshItemUIActive(owned);
+}
+
+void ShopContainer::BuySection(Domain::Money price, int key) {
+    Domain::GameData& data = _gameModel->GameData();
+    auto& owned = *data.GrowthKeysActive;
     const float value = price.GetMoneyFloatValue();
     owned.push_back(key);
     _gameModel->AddCash(-value);

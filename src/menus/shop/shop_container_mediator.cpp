@@ -1,7 +1,9 @@
 #include "menus/shop/shop_container_mediator.h"
 
 #include <algorithm>
+#include <chrono>
 
+#include "characters/employee/employee_module.h"
 #include "engine/core/log.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/world.h"
@@ -20,10 +22,13 @@
 #include "hud/indicator/notification_controller.h"
 #include "menus/cart/cart_hud_mediator.h"
 #include "menus/cart/cart_hud_view.h"
+#include "menus/manager/manager_content.h"
 #include "menus/shop/shop_gates.h"
+#include "menus/tabs/item_tag.h"
 #include "progression/quest/quest_tracking.h"
 #include "services/analytics/analytics_manager.h"
 #include "world/deliver/deliver_module.h"
+#include "world/expand/expand_store_module.h"
 #include "world/hub/game_manager.h"
 
 namespace Game::UI::Shop {
@@ -60,6 +65,7 @@ std::shared_ptr<ShopContainerMediator> ShopContainerMediator::OpenWithCart(Hud::
 void ShopContainerMediator::InjectFields(Injection::Injector& inject) {
     inject(_hudManager, _productConfig, _furnitureConfig, _licenseConfig, _growthConfig, _decorationItemConfig,
            _bankConfig, _adsConfig, _gameManager, _gameConfig, _hiringConfig);
+    if (inject.Bound().Has<Level::Modules::EmployeeModule>()) inject(_employeeModule);
 }
 
 DataConfigScriptsTable ShopContainerMediator::MakeTable() const {
@@ -98,6 +104,7 @@ void ShopContainerMediator::Show() {
     });
     window->EventStoreContent.Add(this, &Self::EventBuyStore);
     window->EventUnLockGrowth.Add(this, &Self::HandleUnLockSectionGrowth);
+    window->EventCreateStaff.Add(this, &Self::OnCreateStaff);
     _subscribed = true;
 }
 
@@ -109,6 +116,7 @@ void ShopContainerMediator::Hide() {
     window->CloseShopEvent.Remove(this, &Self::OnCloseShop);
     window->EventStoreContent.Remove(this, &Self::EventBuyStore);
     window->EventUnLockGrowth.Remove(this, &Self::HandleUnLockSectionGrowth);
+    window->EventCreateStaff.Remove(this, &Self::OnCreateStaff);
     _subscribed = false;
     // Hidden without the slide-out (play ended, or another screen closed it): the next show opens it again.
     if (window->IsShowing()) window->ResetClosed();
@@ -116,6 +124,30 @@ void ShopContainerMediator::Hide() {
 
 void ShopContainerMediator::OnActiveCustom(int index) {
     if (ShopContainer* window = View().Window()) window->OnActiveShopContainer(index, nullptr);
+}
+
+void ShopContainerMediator::OnOpenHiringTag() {
+    ShopContainer* window = View().Window();
+    if (!window) return;
+    window->OnActiveShopContainer(ShopContainer::kManager, nullptr);
+    if (ManagerContent* manager = window->managerContent.Get())
+        if (ItemTagBtn* hiring = manager->TabHiring()) hiring->OnClick();
+    engine::CurrentLog().Info("OnOpenHiringTag");
+}
+
+void ShopContainerMediator::OnCreateStaff(Config::HiringType type) {
+    if (ShopContainer* window = _shopContainertemp.Get()) window->OnCallCloseNotSound();
+    Level::Modules::EmployeeModule* staff = _employeeModule.Get();
+    switch (type) {
+        case Config::HiringType::Cashier:
+            if (staff) staff->CreateCashier();
+            _gameManager->ActiveEventCashierRented();
+            return;
+        case Config::HiringType::Restocker:
+            if (staff) staff->CreateRestocker();
+            _gameManager->ActiveEventRestockerRented();
+            return;
+    }
 }
 
 void ShopContainerMediator::OnCloseShop() {
@@ -158,9 +190,11 @@ void ShopContainerMediator::EventBuyStore(const OrderLines& lines) {
     if (auto* deliver = Level::Modules::DeliverModule::Instance()) deliver->DeliverBuyStore(lines);
 }
 
-void ShopContainerMediator::HandleUnLockSectionGrowth(int) {
+void ShopContainerMediator::HandleUnLockSectionGrowth(int key) {
     // The store sees the wall open: the window makes way first.
     if (ShopContainer* window = _shopContainertemp.Get()) window->OnCallCloseNotSound();
+    if (auto* expand = Level::Modules::ExpandStoreModule::Instance())
+        expand->PlayAnimationUnlockAfter(std::chrono::milliseconds(100), key);
 }
 
 void ShopContainerMediator::CheckTutExtraOpenShop() {

@@ -26,7 +26,8 @@ class ProductConfig;
 }  // namespace Game::Config
 namespace Game::Level::Modules {
 class DeliverModule;
-}
+class EmployeeModule;
+}  // namespace Game::Level::Modules
 namespace Game::Managers {
 class GameManager;
 }
@@ -54,13 +55,17 @@ public:
 
     void InjectFields(Injection::Injector& inject) override;
 
-    // Shows the window on tab `index` (0 store, 2 bank).
+    // Shows the window on tab `index` (0 store, 1 manager, 2 bank).
     void OnActiveCustom(int index);
+    // Shows the window on the manager tab's hiring list (a tap on a hiring board in the store).
+    void OnOpenHiringTag();
 
     // ---- the window's events
     // Pays for an order and hands it to delivery. An empty order, or one already paid, does nothing.
     void EventBuyStore(const OrderLines& lines);
     void HandleUnLockSectionGrowth(int key);
+    // A hire was paid for: the window makes way and the employee comes to work.
+    void OnCreateStaff(Config::HiringType type);
     void OnCloseShop();
     // When the slide-in of a show ends: the mystery-box and decoration tutorial steps that opening the window
     // answers.
@@ -86,6 +91,7 @@ private:
     Injection::Inject<Managers::GameManager> _gameManager;
     Injection::Inject<Config::GameConfig> _gameConfig;
     Injection::Inject<Config::HiringConfig> _hiringConfig;
+    Injection::Inject<Level::Modules::EmployeeModule> _employeeModule;  // none in a level without staff
 
     engine::Weak<ShopContainer> _shopContainertemp;
     bool _subscribed = false;

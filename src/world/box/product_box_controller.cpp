@@ -76,7 +76,8 @@ void ProductBoxController::SwitchToState(std::shared_ptr<ProductBoxState> state)
 
 void ProductBoxController::PickUp(engine::Node& inventoryHolder) {
     ProductBoxView* view = _view.Get();
-    if (!view || _disposed) return;
+    // Only a loose box that nobody has a hand on: the restocker locks the one he lifts or carries.
+    if (!view || _disposed || !IsRestockerCanHold() || ItemController()->Model().IsLocked) return;
     view->IsHolding = true;
     if (engine::Rigidbody* body = view->Rigidbody()) body->SetConstraints(engine::kFreezeNone);
     if (LevelView* level = _levelView.Get()) view->ShowInfo(false, *_model, *level);

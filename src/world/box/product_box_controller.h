@@ -70,7 +70,8 @@ public:
     // disposed (a late tween or routine).
     void SwitchToState(std::shared_ptr<ProductBoxState> state);
 
-    // Picks the box up into `inventoryHolder` (the player's hands): it flies there and is then held.
+    // Picks the box up into `inventoryHolder` (the player's hands): it flies there and is then held. Only a loose,
+    // unlocked box; nothing otherwise.
     void PickUp(engine::Node& inventoryHolder);
     // A tap on a loose box picks it up into the hands of the level's player; nothing without them.
     void OnPlayerTouchedItem(Entity::ItemController& item) override;

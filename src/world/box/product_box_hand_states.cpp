@@ -26,20 +26,21 @@ namespace Game::Level::Entity {
 namespace {
 
 // The box's last product onto the rack; a refused product goes back into the box at once. False when nothing
-// was placed.
-bool GiveLastProduct(ProductBoxController& box, IProductBoxRack& rack) {
+// was placed. The player's placing (`byPlayer`) tells the player why a rack refuses and counts for the tutorial;
+// the restocker's does neither.
+bool GiveLastProduct(ProductBoxController& box, IProductBoxRack& rack, bool byPlayer) {
     Domain::ProductBoxModel& model = box.Model();
     Entity::ProductSlotController& slots = box.ProductSlotController();
     if (!model.IsOpen || model.ProductRemain <= 0 || slots.IsEmptyProduct()) return false;
     std::shared_ptr<ProductController> product = slots.TakeLastProduct(true);
-    if (!rack.IsValidToAddProduct(*product, true, true) || !rack.PlaceProductOnRack(product, false)) {
+    if (!rack.IsValidToAddProduct(*product, byPlayer, true) || !rack.PlaceProductOnRack(product, false)) {
         slots.AddProduct(product, false, false, false);
         return false;
     }
     --model.ProductRemain;
     model.SetChanged();
     // Counted once the product is on the rack: a refused last product leaves the filling step to do.
-    if (slots.IsEmptyProduct())
+    if (byPlayer && slots.IsEmptyProduct())
         if (auto* tutorial = Modules::TutSystemModule::Instance()) tutorial->FinishTutIfOpen(5, true);
     return true;
 }
@@ -151,7 +152,7 @@ void ProductBoxOnPlayerHandState::Throw() {
 }
 
 void ProductBoxOnPlayerHandState::PlaceProductOnShelfRack(IProductBoxRack& rack) {
-    if (GiveLastProduct(*_productBoxController, rack)) rack.ShowPreviewbox(nullptr);
+    if (GiveLastProduct(*_productBoxController, rack, true)) rack.ShowPreviewbox(nullptr);
 }
 
 void ProductBoxOnPlayerHandState::PlaceProductOnShelfRack(ShelfRackController& rack) {
@@ -196,6 +197,11 @@ void ProductBoxOnPlayerHandState::TakeBackProductFromShelfRack(IProductBoxRack& 
 
 // ---- in the restocker's hands
 
+void ProductBoxOnReStockerHandState::InjectFields(Injection::Injector& inject) {
+    ProductBoxState::InjectFields(inject);
+    inject(_gameManager);
+}
+
 void ProductBoxOnReStockerHandState::Initialize() {
     ProductBoxController& box = *_productBoxController;
     SetLocked(true);
@@ -217,7 +223,9 @@ void ProductBoxOnReStockerHandState::Dispose() {
 }
 
 bool ProductBoxOnReStockerHandState::PlaceProductOnShelfRack(IProductBoxRack& rack) {
-    return GiveLastProduct(*_productBoxController, rack);
+    if (!GiveLastProduct(*_productBoxController, rack, false)) return false;
+    if (Managers::GameManager* hub = _gameManager.Get()) hub->CheckStoreEmpty();
+    return true;
 }
 
 }  // namespace Game::Level::Entity

@@ -53,14 +53,20 @@ private:
     std::weak_ptr<UI::Hud::HoldingProductBoxMediator> _holdingProductBoxMediator;  // the HUD manager owns it
 };
 
+// Locked (no taps reach it, so the player cannot take it from him) and open for the whole trip.
 class ProductBoxOnReStockerHandState final : public ProductBoxState {
 public:
+    void InjectFields(Injection::Injector& inject) override;
     void Initialize() override;
     void Dispose() override;
 
     // The box's last product onto `rack`: false when the box is closed or empty or the rack refuses it (the
-    // product stays in the box).
+    // product stays in the box, and the player hears nothing of it). A product placed may end the store's
+    // emptiness.
     bool PlaceProductOnShelfRack(IProductBoxRack& rack);
+
+private:
+    Injection::Inject<Managers::GameManager> _gameManager;
 };
 
 }  // namespace Game::Level::Entity

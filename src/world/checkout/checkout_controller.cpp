@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "characters/cashier/cashier_states.h"
 #include "characters/customer/customer_checkout_state.h"
 #include "characters/customer/customer_controller.h"
 #include "characters/customer/line_controller.h"
@@ -108,6 +109,11 @@ Entity::ChangeCashCoinManager* CheckoutController::ChangeCashCoinManager() const
 void CheckoutController::OnPlayerTouchedItem(Entity::ItemController& item) {
     if (&item != ItemController().get()) return;
     if (dynamic_cast<CheckoutHasPlayerState*>(CurrentState())) return;
+    auto self = shared_from_this();
+    // A serving cashier steps aside (his scans and payment steps stop) and comes back when the desk is idle.
+    if (auto cashier = EmployeeController;
+        IsCashierWorking() && cashier && dynamic_cast<Unit::CashierInCheckoutDeskState*>(cashier->CurrentState()))
+        cashier->SwitchToState(std::make_shared<Unit::CashierWaittingState>());
     ItemModel& model = item.Model();
     model.IsLocked = true;  // no taps on the desk until the player leaves it
     model.SetChanged();

@@ -16,7 +16,8 @@ namespace Game::Level::Entity {
 void CheckoutState::InjectFields(Injection::Injector& inject) { inject(_checkoutController); }
 
 void CheckoutIdleState::Initialize() {
-    if (auto& idle = _checkoutController->CHECKOUTDESK_IN_IDLESTATE) idle();
+    // A copy: the listener (a waiting cashier) lets go of the callback while it runs.
+    if (auto idle = _checkoutController->CHECKOUTDESK_IN_IDLESTATE) idle();
 }
 
 void CheckoutHasPlayerState::InjectFields(Injection::Injector& inject) {

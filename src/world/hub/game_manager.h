@@ -48,7 +48,8 @@ class PlayerController;
 }
 namespace Game::Level::Unit {
 class CustomerController;
-}
+class EmployeeController;
+}  // namespace Game::Level::Unit
 
 namespace Game::Managers {
 
@@ -127,6 +128,7 @@ public:
     std::shared_ptr<Level::Player::PlayerController> Player;
     std::shared_ptr<Level::Entity::CheckoutController> CheckoutController;
     std::shared_ptr<Level::Entity::CheckoutMachineController> CheckoutMachineController;
+    std::shared_ptr<Level::Unit::EmployeeController> CashierController;  // the hired cashier, while present
     std::shared_ptr<ItemController> LaptopItem;
     std::shared_ptr<ItemController> TrashCanItem;
     std::shared_ptr<ItemController> SignOpenCloseItem;
@@ -241,6 +243,12 @@ public:
     // is the only one. Without `lastShelfController`, any registered shelf; none when there is no shelf.
     std::shared_ptr<Level::Entity::ShelfController> FindRandomShelf(
         const std::shared_ptr<Level::Entity::ShelfController>& lastShelfController) const;
+    // The restocker's racks: every rack that sells a product (its saved type is set, also once customers emptied
+    // it) and has room for more, shelf by shelf in registration order and rack by rack in the shelf's order.
+    std::vector<std::shared_ptr<Level::Entity::ShelfRackController>> FindShelfRack_ReStocker_CanPlacedProduct() const;
+    // The restocker's boxes: every registered box, in order, with products of a product type left, lying loose (or
+    // still being built). Boxes in anyone's hands or flying to the player are left out.
+    std::vector<std::shared_ptr<Level::Entity::ProductBoxController>> FindProductBox_ReStocker_CanHold() const;
 
     void ChangeStateMainGamePad(bool active) { CHANGE_STATE_MAIN_GAME_PAD.Invoke(active); }
     void ChangeStateHoldingBoxGamePad(bool active) { CHANGE_STATE_HOLDING_BOX_GAME_PAD.Invoke(active); }

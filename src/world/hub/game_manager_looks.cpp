@@ -1,12 +1,14 @@
 // The hub's answers to the player's view: the hint and action icon for the item under the crosshair, what lies
-// within reach, and where a browsing customer goes next.
+// within reach, where a browsing customer goes next, and what the restocker may carry where.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/node.h"
 #include "foundation/domain/game_model.h"
+#include "world/box/product_box_controller.h"
 #include "world/entity/item_controller.h"
 #include "world/entity/item_model.h"
 #include "world/entity/item_view.h"
@@ -156,6 +158,26 @@ std::shared_ptr<Level::Entity::ShelfController> GameManager::FindRandomShelf(
     if (candidates.empty()) return lastShelfController;
     const int pick = engine::Engine::Current()->GetRandom().Range(0, int(candidates.size()));
     return candidates[std::size_t(pick)];
+}
+
+std::vector<std::shared_ptr<Level::Entity::ShelfRackController>> GameManager::FindShelfRack_ReStocker_CanPlacedProduct()
+    const {
+    std::vector<std::shared_ptr<Level::Entity::ShelfRackController>> racks;
+    for (const auto& shelf : _shelves)
+        if (shelf)
+            for (const auto& rack : shelf->ShelfRackControllers())
+                if (rack && rack->IsShelfRackIdentified() && rack->IsNotFully()) racks.push_back(rack);
+    return racks;
+}
+
+std::vector<std::shared_ptr<Level::Entity::ProductBoxController>> GameManager::FindProductBox_ReStocker_CanHold()
+    const {
+    std::vector<std::shared_ptr<Level::Entity::ProductBoxController>> boxes;
+    for (const auto& box : _productBoxes)
+        if (box && !box->IsDisposed() && box->Model().ProductRemain > 0 && box->IsProductBox() &&
+            box->IsRestockerCanHold())
+            boxes.push_back(box);
+    return boxes;
 }
 
 }  // namespace Game::Managers
