@@ -71,7 +71,9 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(const std::shared_ptr<Font>& font, std:
     g.left = bitmap.left;
     g.top = bitmap.top;
     g.color = bitmap.color;
-    if (bitmap.width > 0 && bitmap.height > 0) {
+    // Larger than a page: drawn as nothing, and without making room for it, which would drop every other glyph.
+    if (bitmap.width + kGap > kPageSize || bitmap.height + kGap > kPageSize) g.width = g.height = 0;
+    if (g.width > 0 && g.height > 0) {
         int page = 0, x = 0, y = 0;
         if (!Place(bitmap.width, bitmap.height, page, x, y)) {
             if (int(_pages.size()) < kMaxPages) {

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/rect_transform.h"
@@ -7,6 +8,10 @@
 #include "engine/ui/ui_system.h"
 
 namespace engine {
+
+namespace {
+constexpr int kMaxGlyphPixels = 384;
+}  // namespace
 
 struct LabelCache {
     std::uint64_t parsedKey = 0;
@@ -183,11 +188,14 @@ void Label::BuildMesh(MeshBuilder& out) const {
     for (const PlacedGlyph& g : layout.glyphs) {
         int px = int(std::lround(g.size * ppu));
         if (px < 1) continue;
-        const GlyphAtlas::Glyph& glyph = out.Atlas().Get(g.font, g.glyph, px, g.bold);
+        // Text held up to the camera is drawn from a picture of at most kMaxGlyphPixels, stretched: glyphs that
+        // large would crowd the atlas and push out every other sign's.
+        const float stretch = px > kMaxGlyphPixels ? float(px) / kMaxGlyphPixels : 1.f;
+        const GlyphAtlas::Glyph& glyph = out.Atlas().Get(g.font, g.glyph, std::min(px, kMaxGlyphPixels), g.bold);
         if (glyph.width <= 0) continue;
         Color c = glyph.color ? Color(1, 1, 1, g.color.a) : g.color;
-        Vec2 corner = origin + g.pen + Vec2(float(glyph.left), float(glyph.top - glyph.height)) / ppu;
-        out.PixelQuad(corner, Vec2(float(glyph.width), float(glyph.height)), glyph.uv, times(c, multiply),
+        Vec2 corner = origin + g.pen + Vec2(float(glyph.left), float(glyph.top - glyph.height)) * stretch / ppu;
+        out.PixelQuad(corner, Vec2(float(glyph.width), float(glyph.height)) * stretch, glyph.uv, times(c, multiply),
                       TextureSlot{nullptr, glyph.page});
     }
     for (const PlacedSprite& s : layout.sprites) {

@@ -60,7 +60,10 @@ float WorldPixelsPerUnit(Canvas& root, Camera* camera, Vec2 screen) {
     if (!camera) return 1;
     Mat4 toWorld = root.CanvasToWorld();
     Vec3 centre = Vec3(toWorld * Vec4(root.CanvasSize() * 0.5f, 0, 1));
-    float distance = std::max(0.05f, glm::dot(centre - camera->GetNode().Position(), camera->GetNode().Forward()));
+    // Depth along the view; a canvas beside or behind the camera is sized by how far it is, not as if it touched
+    // the lens (which asks for glyphs larger than the atlas).
+    const Vec3 toCentre = centre - camera->GetNode().Position();
+    float distance = std::max({0.05f, glm::dot(toCentre, camera->GetNode().Forward()), 0.5f * glm::length(toCentre)});
     float metresPerUnit = glm::length(Vec3(toWorld[0]));
     float pixelsPerMetre = screen.y / (2 * distance * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
     float exact = std::max(1e-3f, pixelsPerMetre * metresPerUnit);

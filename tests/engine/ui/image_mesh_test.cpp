@@ -143,3 +143,42 @@ TEST_F(ImageMeshes, LabelGlyphsAreRasterisedAtTheirDrawnSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text far larger than any screen is drawn from a capped picture at its full size, and the glyphs already
+// packed stay where they are.
+TEST_F(ImageMeshes, HugeTextIsStretchedFromACappedPictureAndKeepsTheAtlas) {
+    RectTransform& rt = Box(image->GetNode(), "text", Vec2(0), Vec2(0), Vec2(0), Vec2(0), Vec2(300, 80));
+    Label& label = rt.GetNode().AddComponent<Label>();
+    label.SetText("H");
+    label.SetFontSize(40);
+    Frame();
+    auto build = [&](float ppu) {
+        UiMesh mesh;
+        MeshBuilder::Context c;
+        c.rect = rt.GetRect();
+        c.color = Color(1, 1, 1, 1);
+        c.pixelsPerUnit = ppu;
+        MeshBuilder builder(mesh, c, atlas);
+        BuildGraphicMesh(label, builder);
+        return mesh;
+    };
+    const UiMesh before = build(1);
+    ASSERT_EQ(before.vertices.size(), 4u);
+    const auto generation = atlas.Generation();
+    const UiMesh huge = build(60);  // a 2400-pixel glyph
+    ASSERT_EQ(huge.vertices.size(), 4u);
+    EXPECT_EQ(atlas.Generation(), generation) << "the atlas was emptied for it";
+    EXPECT_EQ(atlas.Pages().size(), 1u);
+    const float texels = (huge.vertices[2].uv.y - huge.vertices[0].uv.y) * GlyphAtlas::kPageSize;
+    EXPECT_LE(texels, 400.f);
+    const float height = [](const UiMesh& m) { return m.vertices[2].position.y - m.vertices[0].position.y; }(huge);
+    const float heightBefore = before.vertices[2].position.y - before.vertices[0].position.y;
+    EXPECT_NEAR(height, heightBefore, heightBefore * 0.1f) << "drawn at the size it is set in";
+    const UiMesh again = build(1);
+    ASSERT_EQ(again.vertices.size(), 4u);
+    EXPECT_EQ(again.vertices[0].uv, before.vertices[0].uv);
+}
+
+}  // namespace
