@@ -53,8 +53,6 @@ constexpr float kWalkSpeed = 1.5f;
 const char* const kStates[] = {"Walk",    "Idle",       "PickingItemMid", "PickingItemHigh", "PickingItemLow",
                                "Payment", "LookAround", "Carry",          "WalkBag",         "EndPay"};
 
-int Hash(std::string_view name) { return engine::Animator::StringToHash(name); }
-
 class StaffLooks : public play::PlayFixture {
 protected:
     StaffLooks() {

@@ -149,8 +149,8 @@ Board BuildBoard(const ui::Theme& theme, engine::Node& shop, const LevelMaterial
     plaque.Add(m.honey, RoundedBox({w - 0.14f, 0.4f, 0.03f}, 0.02f, 2), Place({0, -0.33f, front - 0.036f}));
     plaque.Finish("LockPlaque");
     Picture(lock, "Padlock", {-0.3f, -0.33f, front - 0.075f}, 110, U'\U0001F512');
-    engine::Label& message = Text(theme, lock, "Require", {0.06f, -0.33f, front - 0.075f}, {600, 360},
-                                  "Requires Store Level 1", 66, p::kInk);
+    engine::Label& message = Text(theme, lock, "Require", {0.07f, -0.33f, front - 0.075f}, {620, 360},
+                                  "Requires Store Level 1", 68, p::kInk);
 
     // A trigger: the crosshair finds it, a player walking along the wall does not catch on it.
     node.AddComponent<engine::BoxCollider>(Vec3(w, h, 0.12f), Vec3(0, 0, -0.03f)).SetTrigger(true);
