@@ -325,9 +325,10 @@ bool CheckoutController::CashierProcessCheckoutProduct() {
 }
 
 bool CheckoutController::CashierProcessPayment() {
-    if (!IsCashierWorking() || _checkoutPhase != CheckoutPhase::Payment || !_customerCheckoutState) return false;
+    const auto customer = _customerCheckoutState.lock();
+    if (!IsCashierWorking() || _checkoutPhase != CheckoutPhase::Payment || !customer) return false;
     // Taken already (by the player before the cashier came back): the cashier only finishes.
-    if (CheckoutModel->CheckoutType == CheckoutType::None) _customerCheckoutState->CashierTouchedPaymentItem();
+    if (CheckoutModel->CheckoutType == CheckoutType::None) customer->CashierTouchedPaymentItem();
     return true;
 }
 
