@@ -9,6 +9,7 @@
 #include "characters/customer/customer_machine_state.h"
 #include "checkout_journey.h"
 #include "engine/ui/label.h"
+#include "store_books.h"
 #include "world/machine/checkout_machine_controller.h"
 #include "world/machine/checkout_machine_states.h"
 #include "world/machine/checkout_machine_view.h"
@@ -57,14 +58,7 @@ protected:
         for (auto& [place, holder] : Desk().LineController->PlaceUnitMap()) count += holder ? 1 : 0;
         return count;
     }
-    Game::Domain::GameData Saved() {
-        std::ifstream file(DataDir() / Game::Domain::GameModel::kSaveFileName);
-        std::stringstream text;
-        text << file.rdbuf();
-        auto read = Game::Domain::ReadGameData(text.str());
-        EXPECT_TRUE(read.data) << read.error;
-        return read.data ? *read.data : Game::Domain::GameData();
-    }
+    Game::Domain::GameData Saved() { return SavedData(DataDir()); }
     static int Sales(const Game::Domain::GameData& data) {
         return data.DailyModel ? data.DailyModel->CustomersCheckoutFinishedCount : 0;
     }

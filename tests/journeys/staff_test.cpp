@@ -18,6 +18,7 @@
 #include "foundation/core/utilities/game_stattics.h"
 #include "foundation/domain/save_file.h"
 #include "progression/stats/store_stat_data.h"
+#include "store_books.h"
 #include "world/checkout/checkout_states.h"
 
 namespace journeys {
@@ -26,27 +27,6 @@ namespace {
 using Game::Level::Unit::CashierInCheckoutDeskState;
 using Game::Level::Unit::CashierWaittingState;
 using Game::Level::Unit::EmployeeController;
-
-// What the store's books say: the cash, the customers served all-time, and today's record of sales.
-struct Books {
-    long cents = 0;
-    int clients = 0;
-    int served = 0;
-    long soldCents = 0;  // the prices of every product sold today
-
-    static Books Of(const Game::Domain::GameData& data) {
-        Books books;
-        books.cents = std::lround(double(data.Cash) * 100);
-        books.clients = data.TotalClient;
-        if (const auto& daily = data.DailyModel) {
-            books.served = daily->CustomersCheckoutFinishedCount;
-            if (daily->ProductCheckoutModel)
-                for (const auto& sold : *daily->ProductCheckoutModel)
-                    books.soldCents += std::lround(double(sold->CurrentPriceModel.Price) * 100);
-        }
-        return books;
-    }
-};
 
 class StaffJourney : public CheckoutJourney {
 protected:
@@ -138,15 +118,7 @@ protected:
         Play("tap \"BtnClose\"\nwait 1");
     }
 
-    // The saved file as it stands on disk.
-    Game::Domain::GameData Saved() {
-        std::ifstream file(DataDir() / Game::Domain::GameModel::kSaveFileName);
-        std::stringstream text;
-        text << file.rdbuf();
-        auto read = Game::Domain::ReadGameData(text.str());
-        EXPECT_TRUE(read.data) << read.error;
-        return read.data ? *read.data : Game::Domain::GameData();
-    }
+    Game::Domain::GameData Saved() { return SavedData(DataDir()); }
 
     // Stands facing the desk from the shop floor, ready to tap it.
     void StandByTheDesk() {
