@@ -105,7 +105,7 @@ ItemLicenseUI* MLicensesUI::CreateItemLicenseUI() { return CopyRow(itemLicense, 
 
 void MLicensesUI::CreateListItemLicense(const Config::LicenseConfig& config) {
     if (!_managerContent) return;
-    // Every row is copied before any is bound: a copy of a bound row would answer its taps as the original.
+    // Every row is copied from the unbound template before any is bound.
     std::vector<std::pair<ItemLicenseUI*, const Config::LicenseDataDict::Entry*>> made;
     for (const auto& entry : config.GetLicenseDataDict()) {
         if (!entry.Value.IsInit) continue;

@@ -32,6 +32,26 @@ struct ImageMeshes : UiFixture {
         BuildGraphicMesh(*image, builder);
         return mesh;
     }
+    // A 40-unit "H" in a 300 by 80 box.
+    Label& LetterH() {
+        RectTransform& rt = Box(image->GetNode(), "text", Vec2(0), Vec2(0), Vec2(0), Vec2(0), Vec2(300, 80));
+        Label& label = rt.GetNode().AddComponent<Label>();
+        label.SetText("H");
+        label.SetFontSize(40);
+        Frame();
+        return label;
+    }
+    // A label's triangles at `ppu` screen pixels per canvas unit.
+    UiMesh BuildAt(Label& label, float ppu) {
+        UiMesh mesh;
+        MeshBuilder::Context c;
+        c.rect = label.GetRectTransform()->GetRect();
+        c.color = Color(1, 1, 1, 1);
+        c.pixelsPerUnit = ppu;
+        MeshBuilder builder(mesh, c, atlas);
+        BuildGraphicMesh(label, builder);
+        return mesh;
+    }
     static Rect Bounds(const UiMesh& m) {
         Vec2 lo(1e9f), hi(-1e9f);
         for (const UiVertex& v : m.vertices) {
@@ -114,21 +134,8 @@ namespace {
 // Glyphs are rasterised at the size they are drawn at: three times the pixels per unit, three times the texels,
 // the same size on the canvas.
 TEST_F(ImageMeshes, LabelGlyphsAreRasterisedAtTheirDrawnSize) {
-    RectTransform& rt = Box(image->GetNode(), "text", Vec2(0), Vec2(0), Vec2(0), Vec2(0), Vec2(300, 80));
-    Label& label = rt.GetNode().AddComponent<Label>();
-    label.SetText("H");
-    label.SetFontSize(40);
-    Frame();
-    auto build = [&](float ppu) {
-        UiMesh mesh;
-        MeshBuilder::Context c;
-        c.rect = rt.GetRect();
-        c.color = Color(1, 1, 1, 1);
-        c.pixelsPerUnit = ppu;
-        MeshBuilder builder(mesh, c, atlas);
-        BuildGraphicMesh(label, builder);
-        return mesh;
-    };
+    Label& label = LetterH();
+    auto build = [&](float ppu) { return BuildAt(label, ppu); };
     UiMesh small = build(1), large = build(3);
     ASSERT_EQ(small.vertices.size(), 4u);
     ASSERT_EQ(large.vertices.size(), 4u);
@@ -149,21 +156,8 @@ namespace {
 // Text far larger than any screen is drawn from a capped picture at its full size, and the glyphs already
 // packed stay where they are.
 TEST_F(ImageMeshes, HugeTextIsStretchedFromACappedPictureAndKeepsTheAtlas) {
-    RectTransform& rt = Box(image->GetNode(), "text", Vec2(0), Vec2(0), Vec2(0), Vec2(0), Vec2(300, 80));
-    Label& label = rt.GetNode().AddComponent<Label>();
-    label.SetText("H");
-    label.SetFontSize(40);
-    Frame();
-    auto build = [&](float ppu) {
-        UiMesh mesh;
-        MeshBuilder::Context c;
-        c.rect = rt.GetRect();
-        c.color = Color(1, 1, 1, 1);
-        c.pixelsPerUnit = ppu;
-        MeshBuilder builder(mesh, c, atlas);
-        BuildGraphicMesh(label, builder);
-        return mesh;
-    };
+    Label& label = LetterH();
+    auto build = [&](float ppu) { return BuildAt(label, ppu); };
     const UiMesh before = build(1);
     ASSERT_EQ(before.vertices.size(), 4u);
     const auto generation = atlas.Generation();
