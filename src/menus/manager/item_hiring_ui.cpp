@@ -224,7 +224,8 @@ void ItemHiringUI::OnRewardCompleted() {
 }
 
 void ItemHiringUI::OnDestroy() {
-    if (!_listening) return;
+    // At shutdown the boards' listeners went with the game, and a listener of a gone row is skipped anyway.
+    if (!_listening || !Core::IsRunning()) return;
     if (_hiringType == HiringType::Cashier)
         Core::GameStattics::CashierIsShowingAdsBoard().Remove(
             engine::Delegate<bool, bool>::Bind(this, &ItemHiringUI::OnShowCashierAdsBoard));

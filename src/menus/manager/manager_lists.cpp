@@ -16,36 +16,17 @@
 #include "menus/manager/item_hiring_ui.h"
 #include "menus/manager/item_license_ui.h"
 #include "menus/manager/manager_content.h"
+#include "menus/tabs/list_rows.h"
 #include "world/hub/game_manager.h"
 
 namespace Game::UI::Shop {
 
 namespace {
 
+using Rows::CopyRow;
+using Rows::Live;
+
 constexpr float kSlide = ManagerContent::kSlideSeconds;
-
-template <class T>
-T* CopyRow(const engine::Weak<T>& rowTemplate, const engine::Weak<engine::Node>& container) {
-    T* row = rowTemplate.Get();
-    if (!row) return nullptr;
-    engine::Node* parent = container ? container.Get() : row->GetNode().Parent();
-    engine::Node& copy = row->GetNode().GetWorld().Instantiate(row->GetNode(), parent);
-    copy.SetActive(true);
-    return copy.GetComponent<T>();
-}
-
-template <class T>
-std::vector<T*> Live(const std::vector<engine::Weak<T>>& rows) {
-    std::vector<T*> out;
-    for (auto& row : rows)
-        if (T* r = row.Get(); r && !r->GetNode().IsDestroying()) out.push_back(r);
-    return out;
-}
-
-template <class T>
-void Remap(const engine::CloneMap& map, std::vector<engine::Weak<T>>& rows) {
-    for (auto& row : rows) map.Remap(row);
-}
 
 }  // namespace
 
@@ -142,7 +123,7 @@ std::vector<ItemLicenseUI*> MLicensesUI::Rows() const { return Live(lstItemLicen
 void MLicensesUI::RemapReferences(const engine::CloneMap& map) {
     ManagerSubList::Remap(map);
     map.Remap(itemLicense);
-    Shop::Remap(map, lstItemLicenses);
+    Rows::Remap(map, lstItemLicenses);
 }
 
 // ---- store sections
@@ -193,7 +174,7 @@ std::vector<ItemGrowthUI*> MGrowthUI::Rows() const { return Live(lstItemGrowth);
 void MGrowthUI::RemapReferences(const engine::CloneMap& map) {
     ManagerSubList::Remap(map);
     map.Remap(itemGrowth);
-    Shop::Remap(map, lstItemGrowth);
+    Rows::Remap(map, lstItemGrowth);
 }
 
 // ---- hiring
@@ -234,7 +215,7 @@ std::vector<ItemHiringUI*> MHiring::Rows() const { return Live(lstItemHiring); }
 
 void MHiring::RemapReferences(const engine::CloneMap& map) {
     ManagerSubList::Remap(map);
-    Shop::Remap(map, lstItemHiring);
+    Rows::Remap(map, lstItemHiring);
 }
 
 }  // namespace Game::UI::Shop

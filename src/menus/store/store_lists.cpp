@@ -15,37 +15,18 @@
 #include "menus/store/item_product_ui.h"
 #include "menus/store/store_content.h"
 #include "menus/store/store_gates.h"
+#include "menus/tabs/list_rows.h"
 #include "world/hub/game_manager.h"
 
 namespace Game::UI::Shop {
 
 namespace {
 
+using Rows::CopyRow;
+using Rows::DropCopies;
+using Rows::Live;
+
 constexpr float kSlideSeconds = 0.3f;
-
-template <class T>
-T* CopyRow(const engine::Weak<T>& rowTemplate, const engine::Weak<engine::Node>& container) {
-    T* row = rowTemplate.Get();
-    if (!row) return nullptr;
-    engine::Node* parent = container ? container.Get() : row->GetNode().Parent();
-    engine::Node& copy = row->GetNode().GetWorld().Instantiate(row->GetNode(), parent);
-    return copy.GetComponent<T>();
-}
-
-template <class T>
-void DropCopies(std::vector<engine::Weak<T>>& rows, const engine::Weak<T>& rowTemplate) {
-    for (auto& row : rows)
-        if (T* r = row.Get(); r && row != rowTemplate) r->GetNode().Destroy();
-    rows.clear();
-}
-
-template <class T>
-std::vector<T*> Live(const std::vector<engine::Weak<T>>& rows) {
-    std::vector<T*> out;
-    for (auto& row : rows)
-        if (T* r = row.Get(); r && !r->GetNode().IsDestroying()) out.push_back(r);
-    return out;
-}
 
 }  // namespace
 
