@@ -42,7 +42,6 @@ constexpr float kTabBar = 104;
 constexpr Vec2 kLicenseCard{576, 212};
 constexpr Vec2 kSectionCard{860, 560};
 constexpr Vec2 kHiringCard{860, 600};
-constexpr Vec2 kGap{24, 24};
 constexpr float kPad = 18;
 constexpr Color kPrice = Color::Hex(0x2f7d45);  // reads on the paper card
 constexpr Color kOwnedTint = Color::Hex(0xe3f0dc);
@@ -84,48 +83,6 @@ Game::UI::IndicatorView& Dot(const Theme& theme, engine::Node& card, const std::
     view.Icon = &image;
     view.Data.LayerName = layer;
     return view;
-}
-
-Game::UI::ItemTagBtn& SubTab(const Theme& theme, engine::Node& bar, const std::string& name, const std::string& text,
-                             float x, bool pressed) {
-    engine::Node& node = ButtonAt(theme, bar, name, {x, 8}, {320, 88}, text, Tone::Quiet, kBodyText);
-    engine::Node& underline = theme.Box(node, "Underline", {220, 8});
-    Theme::Place(underline, {0.5f, 0}, {0.5f, 0}, {0, 10});
-    Tile(underline, p::kSageDark, 4);
-    auto& tag = node.AddComponent<Game::UI::ItemTagBtn>();
-    tag.button = node.GetComponent<ItemIPointBtn>()->button;
-    tag.tagText = node.Find("Text")->GetComponent<engine::Label>();
-    tag.colorTextDefault = p::kInkSoft;
-    tag.colorTextOnActive = p::kSageDark;
-    tag.tagText->SetColor(pressed ? p::kSageDark : p::kInkSoft);
-    tag.tagText->SetBold(true);
-    tag.imageBG = underline.Find("Tile")->GetComponent<engine::Image>();
-    tag.OnActiveColor(pressed);
-    return tag;
-}
-
-// A list that scrolls its grid of cards, as many columns as the width takes; returns the grid.
-engine::Node& Grid(engine::Node& area, const std::string& name, Vec2 cell, engine::Node** list) {
-    engine::Node& node = area.AddChild(name);
-    node.AddComponent<engine::RectTransform>().Stretch();
-    Theme::Backdrop(node, Color(0, 0, 0, 0));  // drags on the gaps scroll too
-    node.AddComponent<engine::RectMask>();
-    engine::Node& content = node.AddChild("Content");
-    auto& rect = content.AddComponent<engine::RectTransform>();
-    rect.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto& grid = content.AddComponent<engine::GridLayout>();
-    grid.cellSize = cell;
-    grid.spacing = kGap;
-    grid.childAlignment = engine::TextAnchor::UpperCenter;
-    grid.padding = {0, 0, 8, 8};
-    grid.constraint = engine::GridLayout::Constraint::Flexible;
-    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::Fit::PreferredSize;
-    auto& scroll = node.AddComponent<engine::ScrollView>();
-    scroll.content = &rect;
-    scroll.horizontal = false;
-    scroll.vertical = true;
-    *list = &node;
-    return content;
 }
 
 // The purchase button of a licence or section card, holding its two captions and the lock that covers it while
@@ -296,28 +253,28 @@ Game::UI::Shop::ManagerContent& BuildManagerTab(const Theme& theme, const engine
     // ---- the sub-tabs
     engine::Node& bar = root.AddChild("TabBar");
     bar.AddComponent<engine::RectTransform>().Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTabBar});
-    manager.tagLicenses = &SubTab(theme, bar, "TagLicenses", "Licenses", 0, true);
-    manager.tagGrowth = &SubTab(theme, bar, "TagGrowth", "Store Sections", 340, false);
-    manager.tagHiring = &SubTab(theme, bar, "TagHiring", "Hiring", 680, false);
+    manager.tagLicenses = &SubTab(theme, bar, "TagLicenses", "Licenses", 0, true, 320);
+    manager.tagGrowth = &SubTab(theme, bar, "TagGrowth", "Store Sections", 340, false, 320);
+    manager.tagHiring = &SubTab(theme, bar, "TagHiring", "Hiring", 680, false, 320);
 
     // ---- the lists
     engine::Node& lists = root.AddChild("Lists");
     lists.AddComponent<engine::RectTransform>().Stretch({0, 0, kTabBar + 8, 0});
     engine::Node* licenseList = nullptr;
-    engine::Node& licenses = Grid(lists, "LicenseList", kLicenseCard, &licenseList);
+    engine::Node& licenses = CardGrid(lists, "LicenseList", kLicenseCard, 0, &licenseList);
     manager.parentLicenses->rectTransform = licenseList->GetComponent<engine::RectTransform>();
     manager.parentLicenses->containerCreate = &licenses;
     manager.parentLicenses->itemLicense = &LicenseCard(theme, licenses);
 
     engine::Node* sectionList = nullptr;
-    engine::Node& sections = Grid(lists, "SectionList", kSectionCard, &sectionList);
+    engine::Node& sections = CardGrid(lists, "SectionList", kSectionCard, 0, &sectionList);
     manager.parentGrowth->rectTransform = sectionList->GetComponent<engine::RectTransform>();
     manager.parentGrowth->containerCreate = &sections;
     manager.parentGrowth->itemGrowth = &SectionCard(theme, sections);
     sectionList->SetActive(false);
 
     engine::Node* hiringList = nullptr;
-    engine::Node& hiring = Grid(lists, "HiringList", kHiringCard, &hiringList);
+    engine::Node& hiring = CardGrid(lists, "HiringList", kHiringCard, 0, &hiringList);
     manager.parentHiring->rectTransform = hiringList->GetComponent<engine::RectTransform>();
     manager.parentHiring->lstItemHiring = {
         &HiringCard(theme, ui, hiring, "HiringCashier", kCashierPoster, kEmojiCashier, kEmojiCart),

@@ -30,7 +30,6 @@ using namespace shop;
 namespace {
 
 constexpr Vec2 kCard{560, 280};
-constexpr Vec2 kGap{24, 24};
 constexpr float kTabBar = 104;
 constexpr float kCartBar = 128;
 constexpr float kPad = 18;
@@ -157,50 +156,6 @@ Game::UI::Shop::ItemFurnitureUI& FurnitureCard(const Theme& theme, engine::Node&
     return row;
 }
 
-// A scrolling grid of cards between the tab bar and the cart bar; returns its content box.
-engine::Node& Grid(engine::Node& area, const std::string& name, engine::Node** list) {
-    engine::Node& node = area.AddChild(name);
-    node.AddComponent<engine::RectTransform>().Stretch();
-    Theme::Backdrop(node, Color(0, 0, 0, 0));  // drags on the gaps scroll too
-    node.AddComponent<engine::RectMask>();
-    engine::Node& content = node.AddChild("Content");
-    auto& rect = content.AddComponent<engine::RectTransform>();
-    rect.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto& grid = content.AddComponent<engine::GridLayout>();
-    grid.cellSize = kCard;
-    grid.spacing = kGap;
-    grid.childAlignment = engine::TextAnchor::UpperCenter;
-    grid.padding = {0, 0, 8, 8};
-    grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    grid.constraintCount = 3;
-    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::Fit::PreferredSize;
-    auto& scroll = node.AddComponent<engine::ScrollView>();
-    scroll.content = &rect;
-    scroll.horizontal = false;
-    scroll.vertical = true;
-    *list = &node;
-    return content;
-}
-
-Game::UI::ItemTagBtn& SubTab(const Theme& theme, engine::Node& bar, const std::string& name, const std::string& text,
-                             float x, bool pressed) {
-    engine::Node& node = ButtonAt(theme, bar, name, {x, 8}, {280, 88}, text, Tone::Quiet, kBodyText);
-    engine::Node& underline = theme.Box(node, "Underline", {200, 8});
-    Theme::Place(underline, {0.5f, 0}, {0.5f, 0}, {0, 10});
-    Tile(underline, p::kSageDark, 4);
-    auto& tag = node.AddComponent<Game::UI::ItemTagBtn>();
-    tag.button = ButtonOf(node)->button;
-    tag.tagText = node.Find("Text")->GetComponent<engine::Label>();
-    tag.colorTextDefault = p::kInkSoft;
-    tag.colorTextOnActive = p::kSageDark;
-    tag.tagText->SetColor(pressed ? p::kSageDark : p::kInkSoft);
-    tag.tagText->SetBold(true);
-    // The highlight is the underline: shown only while pressed.
-    tag.imageBG = underline.Find("Tile")->GetComponent<engine::Image>();
-    tag.OnActiveColor(pressed);
-    return tag;
-}
-
 }  // namespace
 
 Game::UI::Shop::StoreContent& BuildStoreTab(const Theme& theme, const engine::UiSystem&, engine::Node& parent) {
@@ -210,19 +165,19 @@ Game::UI::Shop::StoreContent& BuildStoreTab(const Theme& theme, const engine::Ui
     // ---- the sub-tabs
     engine::Node& bar = root.AddChild("TabBar");
     bar.AddComponent<engine::RectTransform>().Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTabBar});
-    store.tagProducts = &SubTab(theme, bar, "TagProducts", "Products", 0, true);
-    store.tagFurniture = &SubTab(theme, bar, "TagFurniture", "Furniture", 300, false);
+    store.tagProducts = &SubTab(theme, bar, "TagProducts", "Products", 0, true, 280);
+    store.tagFurniture = &SubTab(theme, bar, "TagFurniture", "Furniture", 300, false, 280);
 
     // ---- the two grids
     engine::Node& area = root.AddChild("Lists");
     area.AddComponent<engine::RectTransform>().Stretch({0, 0, kTabBar + 8, kCartBar + 16});
     engine::Node* productList = nullptr;
-    engine::Node& products = Grid(area, "ProductList", &productList);
+    engine::Node& products = CardGrid(area, "ProductList", kCard, 3, &productList);
     store.parentProduct->rectTransform = productList->GetComponent<engine::RectTransform>();
     store.parentProduct->containerCreate = &products;
     store.parentProduct->itemProduct = &ProductCard(theme, products);
     engine::Node* furnitureList = nullptr;
-    engine::Node& furniture = Grid(area, "FurnitureList", &furnitureList);
+    engine::Node& furniture = CardGrid(area, "FurnitureList", kCard, 3, &furnitureList);
     store.parentFurnitire->rectTransform = furnitureList->GetComponent<engine::RectTransform>();
     store.parentFurnitire->containerCreate = &furniture;
     store.parentFurnitire->itemFurnitire = &FurnitureCard(theme, furniture);

@@ -5,15 +5,21 @@
 
 #include "content/models/furniture.h"
 #include "content/models/products.h"
+#include "content/palette.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rounded_sprite.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
 #include "foundation/core/per_run.h"
 #include "foundation/core/utilities/enum_utils.h"
+#include "hud/widgets/item_ipoint.h"
+#include "menus/tabs/item_tag.h"
 
 namespace content::ui::shop {
 
@@ -118,6 +124,56 @@ std::shared_ptr<engine::Sprite> CatalogueIcon(const std::string& icon) {
         return FurnitureIcon(*type);
     }
     return nullptr;
+}
+
+namespace {
+constexpr Vec2 kCardGap{24, 24};
+}  // namespace
+
+Game::UI::ItemTagBtn& SubTab(const Theme& theme, engine::Node& bar, const std::string& name, const std::string& text,
+                             float x, bool pressed, float width) {
+    engine::Node& node = ButtonAt(theme, bar, name, {x, 8}, {width, 88}, text, Tone::Quiet, kBodyText);
+    engine::Node& underline = theme.Box(node, "Underline", {width - 80, 8});
+    Theme::Place(underline, {0.5f, 0}, {0.5f, 0}, {0, 10});
+    Tile(underline, palette::kSageDark, 4);
+    auto& tag = node.AddComponent<Game::UI::ItemTagBtn>();
+    tag.button = node.GetComponent<Game::UI::ItemIPointBtn>()->button;
+    tag.tagText = node.Find("Text")->GetComponent<engine::Label>();
+    tag.colorTextDefault = palette::kInkSoft;
+    tag.colorTextOnActive = palette::kSageDark;
+    tag.tagText->SetColor(pressed ? palette::kSageDark : palette::kInkSoft);
+    tag.tagText->SetBold(true);
+    tag.imageBG = underline.Find("Tile")->GetComponent<engine::Image>();
+    tag.OnActiveColor(pressed);
+    return tag;
+}
+
+engine::Node& CardGrid(engine::Node& area, const std::string& name, Vec2 cell, int columns, engine::Node** list) {
+    engine::Node& node = area.AddChild(name);
+    node.AddComponent<engine::RectTransform>().Stretch();
+    Theme::Backdrop(node, engine::Color(0, 0, 0, 0));  // drags on the gaps scroll too
+    node.AddComponent<engine::RectMask>();
+    engine::Node& content = node.AddChild("Content");
+    auto& rect = content.AddComponent<engine::RectTransform>();
+    rect.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto& grid = content.AddComponent<engine::GridLayout>();
+    grid.cellSize = cell;
+    grid.spacing = kCardGap;
+    grid.childAlignment = engine::TextAnchor::UpperCenter;
+    grid.padding = {0, 0, 8, 8};
+    if (columns > 0) {
+        grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
+        grid.constraintCount = columns;
+    } else {
+        grid.constraint = engine::GridLayout::Constraint::Flexible;
+    }
+    content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::Fit::PreferredSize;
+    auto& scroll = node.AddComponent<engine::ScrollView>();
+    scroll.content = &rect;
+    scroll.horizontal = false;
+    scroll.vertical = true;
+    *list = &node;
+    return content;
 }
 
 }  // namespace content::ui::shop

@@ -1,4 +1,4 @@
-// Small builders shared by the shop's store tab and cart panel: boxes placed from a top-left corner, one-line
+// Small builders shared by the shop's tabs and cart panel: boxes placed from a top-left corner, one-line
 // labels that shrink to fit, flat tiles, and the catalogue's icons (products and furniture from their models).
 #pragma once
 
@@ -12,6 +12,9 @@ namespace engine {
 class Label;
 class Node;
 }  // namespace engine
+namespace Game::UI {
+class ItemTagBtn;
+}
 
 namespace content::ui::shop {
 
@@ -29,6 +32,13 @@ engine::Label& TextAt(const Theme& theme, engine::Node& parent, const std::strin
 // A themed button placed like At, with its text sized `fontSize`.
 engine::Node& ButtonAt(const Theme& theme, engine::Node& parent, const std::string& name, engine::Vec2 at,
                        engine::Vec2 size, const std::string& text, Tone tone, float fontSize = kBodyText);
+// A sub-tab of `width` at `x` in a tab's bar: bold text, underlined while pressed.
+Game::UI::ItemTagBtn& SubTab(const Theme& theme, engine::Node& bar, const std::string& name, const std::string& text,
+                             float x, bool pressed, float width);
+// A list filling `area` that scrolls its grid of `cell`-sized cards vertically, `columns` across (0: as many as the
+// width takes). Sets `*list` to the list and returns the grid, the cards' parent.
+engine::Node& CardGrid(engine::Node& area, const std::string& name, engine::Vec2 cell, int columns,
+                       engine::Node** list);
 // The icon of a catalogue row ("icon/product/Apple", "icon/furniture/Fridge"); none for another name.
 std::shared_ptr<engine::Sprite> CatalogueIcon(const std::string& icon);
 
