@@ -62,15 +62,16 @@ void CustomerCheckoutState::Dispose() {
 }
 
 void CustomerCheckoutState::OnTick() {
-    if (_isSetProductsOnCheckoutDesk || !_checkoutController) return;
-    Entity::CheckoutState* desk = _checkoutController->CurrentState();
-    const bool served =
-        dynamic_cast<Entity::CheckoutHasPlayerState*>(desk) || dynamic_cast<Entity::CheckoutHasCashierState*>(desk);
+    const auto desk = Desk();
+    if (_isSetProductsOnCheckoutDesk || !desk) return;
+    Entity::CheckoutState* serving = desk->CurrentState();
+    const bool served = dynamic_cast<Entity::CheckoutHasPlayerState*>(serving) ||
+                        dynamic_cast<Entity::CheckoutHasCashierState*>(serving);
     if (!served) return;
     auto self = std::static_pointer_cast<CustomerCheckoutState>(shared_from_this());
     std::weak_ptr<CustomerCheckoutState> weak = self;
     _isSetProductsOnCheckoutDesk = true;
-    _checkoutController->StartCheckout(
+    desk->StartCheckout(
         self, _customer->Products(),
         [weak] {
             if (auto state = weak.lock()) state->OnCheckoutComplete();
@@ -80,7 +81,7 @@ void CustomerCheckoutState::OnTick() {
         });
     CustomerView* view = _customer->View();
     engine::Node* basket = view ? view->Basket() : nullptr;
-    engine::Node* onDesk = _checkoutController ? _checkoutController->PosBasketCheckOut() : nullptr;
+    engine::Node* onDesk = desk->PosBasketCheckOut();
     if (basket && onDesk) {
         basket->SetParent(onDesk, false);
         basket->SetLocalPosition(engine::Vec3(0));
@@ -118,7 +119,7 @@ void CustomerCheckoutState::OnPlayerTouchedCash(Entity::ItemController& item) {
     SetOffered(item, false);
     item.Dispose();
     if (CustomerView* view = _customer->View()) view->EndPay();
-    if (_checkoutController) _checkoutController->AddPayment(Entity::CheckoutType::Cash);
+    if (auto desk = Desk()) desk->AddPayment(Entity::CheckoutType::Cash);
 }
 
 void CustomerCheckoutState::OnPlayerTouchedCard(Entity::ItemController& item) {
@@ -127,7 +128,7 @@ void CustomerCheckoutState::OnPlayerTouchedCard(Entity::ItemController& item) {
     SetOffered(item, false);
     item.Dispose();
     if (CustomerView* view = _customer->View()) view->EndPay();
-    if (_checkoutController) _checkoutController->AddPayment(Entity::CheckoutType::Card);
+    if (auto desk = Desk()) desk->AddPayment(Entity::CheckoutType::Card);
 }
 
 void CustomerCheckoutState::CashierTouchedPaymentItem() {

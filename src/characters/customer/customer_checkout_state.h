@@ -50,7 +50,10 @@ private:
     Injection::Inject<Managers::GameManager> _gameManager;
     Injection::Inject<Modules::CustomerModule> _customerModule;
     Injection::Inject<Config::GameConfig> _gameConfig;
-    std::shared_ptr<Entity::CheckoutController> _checkoutController;
+    // The desk, or none once it is gone.
+    std::shared_ptr<Entity::CheckoutController> Desk() const { return _checkoutController.lock(); }
+    // Not owned: the hub owns the desk, whose line holds this customer.
+    std::weak_ptr<Entity::CheckoutController> _checkoutController;
     bool _isSetProductsOnCheckoutDesk = false;
     engine::Vec3 _originalBagPos{0};
     engine::Quat _originalBagRos{1, 0, 0, 0};

@@ -143,7 +143,7 @@ private:
     std::unique_ptr<ProductSlotController> _checkingoutSlots, _checkedoutSlots;
     std::shared_ptr<Core::StateManager<CheckoutState>> _stateManager;
     CheckoutPhase _checkoutPhase = CheckoutPhase::None;
-    // Not owned: the customer's state holds the desk, and the two must not keep each other alive.
+    // Not owned: the customer's state only refers to the desk too, so the two never keep each other alive.
     std::weak_ptr<Unit::CustomerCheckoutState> _customerCheckoutState;
     bool _firstProductCheckout = false;
     std::function<void()> _onCheckoutFinished, _onStartPayment;
