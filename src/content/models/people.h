@@ -35,6 +35,16 @@ constexpr float kSpineUp = 0.05f;  // Spine above Hips
 constexpr float kShoulderUp = 0.43f, kShoulderX = 0.205f;
 constexpr float kUpperArm = 0.28f, kForearm = 0.27f;
 constexpr float kNeckUp = 0.52f;  // Head above Spine
+
+// The bones' paths below a person's root, for clips; side 0 is the left.
+inline const std::string kHips = "Model/Hips";
+inline const std::string kSpine = kHips + "/Spine";
+inline const std::string kHead = kSpine + "/Head";
+inline std::string Arm(int side) { return kSpine + (side ? "/ArmR" : "/ArmL"); }
+inline std::string Forearm(int side) { return Arm(side) + (side ? "/ForearmR" : "/ForearmL"); }
+inline std::string Leg(int side) { return kHips + (side ? "/LegR" : "/LegL"); }
+inline std::string Shin(int side) { return Leg(side) + (side ? "/ShinR" : "/ShinL"); }
+inline std::string Foot(int side) { return Shin(side) + (side ? "/FootR" : "/FootL"); }
 }  // namespace rig
 
 enum class HairStyle { Short, Bob, Bun, Ponytail, Curly, Bald, Long, Spiky, Cap };

@@ -23,14 +23,14 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kDeg = 180 / kPi;
 
-const std::string kHips = "Model/Hips";
-const std::string kSpine = kHips + "/Spine";
-const std::string kHead = kSpine + "/Head";
-std::string Arm(int side) { return kSpine + (side ? "/ArmR" : "/ArmL"); }
-std::string Forearm(int side) { return Arm(side) + (side ? "/ForearmR" : "/ForearmL"); }
-std::string Leg(int side) { return kHips + (side ? "/LegR" : "/LegL"); }
-std::string Shin(int side) { return Leg(side) + (side ? "/ShinR" : "/ShinL"); }
-std::string Foot(int side) { return Shin(side) + (side ? "/FootR" : "/FootL"); }
+using rig::Arm;
+using rig::Foot;
+using rig::Forearm;
+using rig::kHead;
+using rig::kHips;
+using rig::kSpine;
+using rig::Leg;
+using rig::Shin;
 
 constexpr int kL = 0, kR = 1;
 

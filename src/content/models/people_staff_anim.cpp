@@ -28,14 +28,14 @@ namespace {
 
 constexpr float kDeg = 57.2957795f;
 
-const std::string kHips = "Model/Hips";
-const std::string kSpine = kHips + "/Spine";
-const std::string kHead = kSpine + "/Head";
-std::string Arm(int side) { return kSpine + (side ? "/ArmR" : "/ArmL"); }
-std::string Forearm(int side) { return Arm(side) + (side ? "/ForearmR" : "/ForearmL"); }
-std::string Leg(int side) { return kHips + (side ? "/LegR" : "/LegL"); }
-std::string Shin(int side) { return Leg(side) + (side ? "/ShinR" : "/ShinL"); }
-std::string Foot(int side) { return Shin(side) + (side ? "/FootR" : "/FootL"); }
+using rig::Arm;
+using rig::Foot;
+using rig::Forearm;
+using rig::kHead;
+using rig::kHips;
+using rig::kSpine;
+using rig::Leg;
+using rig::Shin;
 
 constexpr int kL = 0, kR = 1;
 // The shoulder joints in the Spine's space (the build the staff have).
