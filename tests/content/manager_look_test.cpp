@@ -16,14 +16,6 @@ namespace {
 using engine::Vec2;
 
 struct ManagerLook : ManagerFixture {
-    void Shot(const std::string& file) {
-        const char* look = std::getenv("QV_LOOK_DIR");
-        if (!look) return;
-        screen.drawThisFrame = true;
-        Frame();
-        engine::WritePng(world.System<engine::Renderer>().ReadScreen(), std::filesystem::path(look) / file);
-        screen.drawThisFrame = false;
-    }
     // The cards of a list that lie in its view, clear of each other and of the sub-tab bar.
     void ExpectCardsApart(engine::Node& list, const std::string& what) {
         ui->UpdateLayout();
@@ -86,7 +78,7 @@ TEST_F(ManagerLook, EachListReadsWellAtEveryWindowShape) {
                 tab->GetNode().GetComponent<engine::RectTransform>()->ScreenRect(),
                 [&](const std::string& part) { return tab->GetNode().FindDescendant(part); }, what);
             ExpectCardsApart(*list, what);
-            if (picture) Shot(std::string("manager-") + name + "-" + shape + ".png");
+            if (picture) LookShot(std::string("manager-") + name + "-" + shape + ".png");
         }
     }
 }

@@ -36,6 +36,7 @@
 #include "foundation/core/pool/component_pool_factory.h"
 #include "level_fixture.h"
 #include "look_checks.h"
+#include "look_studio.h"
 #include "support/play_fixture.h"
 #include "world/checkout/checkout_view.h"
 #include "world/entity/item_view.h"
@@ -302,40 +303,15 @@ TEST_F(PeopleLooks, LooksAreManyAndDifferentAndDrawnPerSpawn) {
 
 // ---- pictures
 
-class PeoplePictures : public PeopleLooks {
+class PeoplePictures : public looks::LookStudio<PeopleLooks> {
 protected:
     PeoplePictures() {
-        screen.size = {960, 540};
-        engine::Node& sun = level.AddChild("Sun");
-        sun.SetLocalEulerAngles({50, 30, 0});
-        sun.AddComponent<engine::Light>(engine::Light::Type::Directional, engine::Color::Hex(0xfff0d8), 0.9f);
-        engine::Node& eye = level.AddChild("Eye");
-        camera = &eye.AddComponent<engine::Camera>();
-        camera->clear = engine::Camera::Clear::Sky;
-        engine::Node& room = level.AddChild("Room");
-        room.AddComponent<engine::MeshRenderer>(
-            engine::Mesh::Create(engine::kit::RoundedBox({40, 0.1f, 30}, 0), "floor"),
-            engine::Material::Create("LookFloor", engine::Color::Hex(0xe8dccb)));
-        room.SetLocalPosition({0, -0.05f, 5});
         engine::Node& wall = level.AddChild("Wall");
         wall.AddComponent<engine::MeshRenderer>(engine::Mesh::Create(engine::kit::RoundedBox({40, 4, 0.2f}, 0), "wall"),
                                                 engine::Material::Create("LookWall", engine::Color::Hex(0xf2e3c9)));
         wall.SetLocalPosition({0, 2, 2.5f});
     }
 
-    void Shoot(const std::string& file, Vec3 from, Vec3 at) {
-        camera->GetNode().SetLocalPosition(from);
-        camera->GetNode().LookAt(at);
-        screen.drawThisFrame = true;
-        Frame();
-        engine::Bitmap picture = world.System<engine::Renderer>().ReadScreen();
-        screen.drawThisFrame = false;
-        if (const char* dir = std::getenv("QV_LOOK_DIR")) {
-            std::filesystem::create_directories(dir);
-            EXPECT_TRUE(engine::WritePng(picture, std::filesystem::path(dir) / file)) << file;
-        }
-        EXPECT_GT(looks::MiddleColours(picture, 4, 5), 20u) << file;
-    }
     // Faces the camera from where the pictures are taken (-Z), as the customer view does while it shows.
     void Bubble(CustomerView& view, const std::string& text) {
         view.MessageDecline()->SetActive(true);
@@ -343,8 +319,6 @@ protected:
         engine::Node& bubble = *view.MessageDecline();
         bubble.SetRotation(engine::FromEuler({0, 0, 0}));
     }
-
-    engine::Camera* camera = nullptr;
 };
 
 TEST_F(PeoplePictures, EveryoneStanding) {

@@ -37,6 +37,7 @@
 #include "foundation/core/pool/component_pool_factory.h"
 #include "level_fixture.h"
 #include "look_checks.h"
+#include "look_studio.h"
 #include "support/play_fixture.h"
 #include "world/checkout/checkout_view.h"
 #include "world/entity/item_view.h"
@@ -206,37 +207,7 @@ TEST_F(StaffLooks, RestockerHoldsTheBoxFromBelowAndReachesWhenAProductLeaves) {
 
 // ---- pictures
 
-class StaffPictures : public StaffLooks {
-protected:
-    StaffPictures() {
-        screen.size = {960, 540};
-        engine::Node& sun = level.AddChild("Sun");
-        sun.SetLocalEulerAngles({50, 30, 0});
-        sun.AddComponent<engine::Light>(engine::Light::Type::Directional, engine::Color::Hex(0xfff0d8), 0.9f);
-        engine::Node& eye = level.AddChild("Eye");
-        camera = &eye.AddComponent<engine::Camera>();
-        camera->clear = engine::Camera::Clear::Sky;
-        engine::Node& room = level.AddChild("Room");
-        room.AddComponent<engine::MeshRenderer>(
-            engine::Mesh::Create(engine::kit::RoundedBox({40, 0.1f, 30}, 0), "floor"),
-            engine::Material::Create("LookFloor", engine::Color::Hex(0xe8dccb)));
-        room.SetLocalPosition({0, -0.05f, 5});
-    }
-    void Shoot(const std::string& file, Vec3 from, Vec3 at) {
-        camera->GetNode().SetLocalPosition(from);
-        camera->GetNode().LookAt(at);
-        screen.drawThisFrame = true;
-        Frame();
-        engine::Bitmap picture = world.System<engine::Renderer>().ReadScreen();
-        screen.drawThisFrame = false;
-        if (const char* dir = std::getenv("QV_LOOK_DIR")) {
-            std::filesystem::create_directories(dir);
-            EXPECT_TRUE(engine::WritePng(picture, std::filesystem::path(dir) / file)) << file;
-        }
-        EXPECT_GT(looks::MiddleColours(picture, 4, 5), 20u) << file;
-    }
-    engine::Camera* camera = nullptr;
-};
+using StaffPictures = looks::LookStudio<StaffLooks>;
 
 TEST_F(StaffPictures, AtWork) {
     EmployeeView& idle = Copy(*cashier, {-1.8f, 0, 0}, 180);

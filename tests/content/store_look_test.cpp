@@ -14,14 +14,6 @@ namespace {
 using engine::Vec2;
 
 struct StoreLook : StoreFixture {
-    void Shot(const std::string& file) {
-        const char* look = std::getenv("QV_LOOK_DIR");
-        if (!look) return;
-        screen.drawThisFrame = true;
-        Frame();
-        engine::WritePng(world.System<engine::Renderer>().ReadScreen(), std::filesystem::path(look) / file);
-        screen.drawThisFrame = false;
-    }
     void ExpectReadableAndTouchable(engine::Node& root, const std::string& what) {
         ui->UpdateLayout();
         for (auto* widget : root.GetComponentsInChildren<engine::Selectable>()) {
@@ -78,7 +70,7 @@ TEST_F(StoreLook, TheCatalogueAndTheCartReadWellAtEveryWidth) {
         ExpectReadableAndTouchable(tab, name);
         ExpectApart(tab, {"TagProducts", "TagFurniture", "Lists", "CartBar"}, name);
         ExpectApart(tab, {"ItemsAmount", "Total", "BtnClear", "BtnBuy"}, name);
-        if (picture) Shot(std::string("store-tab-") + name + ".png");
+        if (picture) LookShot(std::string("store-tab-") + name + ".png");
 
         store->btnBuy->button->Click();
         Frame(2);
@@ -88,7 +80,7 @@ TEST_F(StoreLook, TheCatalogueAndTheCartReadWellAtEveryWidth) {
         ExpectApart(panel, {"Title", "BtnClose", "Rows", "Figures", "InstantDelivery", "BtnClear", "BtnBuy"}, name);
         EXPECT_EQ(ui->FindWidget("TagFurniture").visibility, engine::WidgetVisibility::Hidden)
             << "the tab is out of the way behind the card";
-        if (picture) Shot(std::string("store-cart-") + name + ".png");
+        if (picture) LookShot(std::string("store-cart-") + name + ".png");
         Tap(cartView->_btnClose);
     }
 }

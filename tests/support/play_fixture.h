@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,6 +29,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/window.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
@@ -34,6 +38,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
 
 namespace play {
@@ -121,6 +126,31 @@ protected:
         look.CameraTarget = &pivot;
         look.GroundLayers = ~(1u << kPlayerLayer);
         return {body, pivot, controller, inputs, look};
+    }
+
+    // Scrolls the scroll view holding `node` in steps of `step` of its length until the node shows whole.
+    void Reveal(engine::Node& node, float step = 0.02f) {
+        auto* scroll = node.GetComponentInParent<engine::ScrollView>();
+        if (!scroll) return;
+        engine::RectTransform* rect = node.GetComponent<engine::RectTransform>();
+        engine::RectTransform* view = scroll->GetNode().GetComponent<engine::RectTransform>();
+        for (int i = 0; i < 200; ++i) {
+            ui->UpdateLayout();
+            const engine::Rect r = rect->ScreenRect(), v = view->ScreenRect();
+            if (r.Intersect(v) == r) return;
+            const float up = r.min.y < v.min.y ? 1.f : -1.f;
+            engine::Vec2 n = scroll->NormalizedPosition();
+            scroll->SetNormalizedPosition({n.x, std::clamp(n.y - up * step, 0.f, 1.f)});
+        }
+    }
+    // Draws a frame into $QV_LOOK_DIR/`file` for a person to judge; nothing when that is not set.
+    void LookShot(const std::string& file) {
+        const char* look = std::getenv("QV_LOOK_DIR");
+        if (!look) return;
+        screen.drawThisFrame = true;
+        Frame();
+        engine::WritePng(world.System<engine::Renderer>().ReadScreen(), std::filesystem::path(look) / file);
+        screen.drawThisFrame = false;
     }
 
     // A screen canvas filling the window (reference 1920×1080, scaled by height).

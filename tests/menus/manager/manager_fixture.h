@@ -175,7 +175,7 @@ protected:
     // ---- touches
     // A real tap on the middle of a node's box, through hit-testing, with the node scrolled into view first.
     void Tap(engine::Node& node) {
-        Reveal(node);
+        Reveal(node, 0.05f);
         ui->UpdateLayout();
         const engine::Vec2 at = Centre(*node.GetComponent<engine::RectTransform>());
         Down(1, at);
@@ -186,20 +186,6 @@ protected:
     void Tap(const engine::Weak<ItemIPointBtn>& button) {
         ASSERT_TRUE(button) << "no such button";
         Tap(button->GetNode());
-    }
-    void Reveal(engine::Node& node) {
-        auto* scroll = node.GetComponentInParent<engine::ScrollView>();
-        if (!scroll) return;
-        engine::RectTransform* rect = node.GetComponent<engine::RectTransform>();
-        engine::RectTransform* view = scroll->GetNode().GetComponent<engine::RectTransform>();
-        for (int i = 0; i < 200; ++i) {
-            ui->UpdateLayout();
-            const engine::Rect r = rect->ScreenRect(), v = view->ScreenRect();
-            if (r.Intersect(v) == r) return;
-            const float up = r.min.y < v.min.y ? 1.f : -1.f;
-            engine::Vec2 n = scroll->NormalizedPosition();
-            scroll->SetNormalizedPosition({n.x, std::clamp(n.y - up * 0.05f, 0.f, 1.f)});
-        }
     }
     // Shows a sub-list by its sub-tab, past its slide.
     void ShowList(const engine::Weak<Game::UI::ItemTagBtn>& tag) {

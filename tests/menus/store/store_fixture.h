@@ -226,21 +226,6 @@ protected:
         Up(1);
         Frame();
     }
-    // Brings a row into view: the grid scrolls to put it on screen.
-    void Reveal(engine::Node& row) {
-        auto* scroll = row.GetComponentInParent<engine::ScrollView>();
-        if (!scroll) return;
-        engine::RectTransform* rect = row.GetComponent<engine::RectTransform>();
-        engine::RectTransform* view = scroll->GetNode().GetComponent<engine::RectTransform>();
-        for (int i = 0; i < 200; ++i) {
-            ui->UpdateLayout();
-            const engine::Rect r = rect->ScreenRect(), v = view->ScreenRect();
-            if (r.Intersect(v) == r) return;
-            const float up = r.min.y < v.min.y ? 1.f : -1.f;
-            engine::Vec2 n = scroll->NormalizedPosition();
-            scroll->SetNormalizedPosition({n.x, std::clamp(n.y - up * 0.02f, 0.f, 1.f)});
-        }
-    }
     static std::string Text(const engine::Weak<engine::Label>& label) { return label ? label->Text() : "<none>"; }
     std::string SaveText() { return engine::ReadFile(folder->File("quorvel-save.json")).value_or(""); }
 
