@@ -66,6 +66,20 @@ void SetBoardActive(Entity::ItemView* view, bool active) {
     if (view) view->GetNode().SetActive(active);
 }
 
+// A board in sight with its lock plaque saying `message`, not taking taps.
+void LockBoard(Entity::ItemView* view, Entity::ItemController* board, const std::string& message) {
+    SetBoardActive(view, true);
+    if (view) view->ShowRequireUnlock(message);
+    SetBoardOffered(board, false);
+}
+
+// A board in sight offering a hire: outlined, tappable, no plaque.
+void OfferBoard(Entity::ItemView* view, Entity::ItemController* board) {
+    SetBoardActive(view, true);
+    SetBoardOffered(board, true);
+    if (view) view->HidenRequireUnlock();
+}
+
 }  // namespace
 
 void EmployeeModuleView::RemapReferences(const engine::CloneMap& map) {
@@ -240,30 +254,18 @@ std::string EmployeeModule::ConvertTimeToMinute(float seconds) {
 
 void EmployeeModule::ShowCashierAdsBoardLock(const std::string& message) {
     _cashierIsShowingAdsBoard = false;
-    EmployeeModuleView* view = View();
-    Entity::ItemView* item = view ? view->CashierAdsBoardItemView() : nullptr;
-    SetBoardActive(item, true);
-    if (item) item->ShowRequireUnlock(message);
-    SetBoardOffered(_cashierAdsBoardController.get(), false);
+    LockBoard(View() ? View()->CashierAdsBoardItemView() : nullptr, _cashierAdsBoardController.get(), message);
 }
 
 void EmployeeModule::ShowRestockerAdsBoardLock(const std::string& message) {
     _reStockerIsShowingAdsBoard = false;
-    EmployeeModuleView* view = View();
-    Entity::ItemView* item = view ? view->RestockerAdsBoardItemView() : nullptr;
-    SetBoardActive(item, true);
-    if (item) item->ShowRequireUnlock(message);
-    SetBoardOffered(_restockerAdsBoardController.get(), false);
+    LockBoard(View() ? View()->RestockerAdsBoardItemView() : nullptr, _restockerAdsBoardController.get(), message);
 }
 
 void EmployeeModule::ShowCashierAdsBoard() {
     ShowIndicatorUIHiring(true);
     _cashierIsShowingAdsBoard = true;
-    EmployeeModuleView* view = View();
-    Entity::ItemView* item = view ? view->CashierAdsBoardItemView() : nullptr;
-    SetBoardActive(item, true);
-    SetBoardOffered(_cashierAdsBoardController.get(), true);
-    if (item) item->HidenRequireUnlock();
+    OfferBoard(View() ? View()->CashierAdsBoardItemView() : nullptr, _cashierAdsBoardController.get());
     GameStattics::CashierIsShowingAdsBoard().Invoke(true, _isHasCashier);
     GameStattics::CashierBannerIsShowing() = _cashierIsShowingAdsBoard;
 }
@@ -271,11 +273,7 @@ void EmployeeModule::ShowCashierAdsBoard() {
 void EmployeeModule::ShowRestockerAdsBoard() {
     ShowIndicatorUIHiring(true);
     _reStockerIsShowingAdsBoard = true;
-    EmployeeModuleView* view = View();
-    Entity::ItemView* item = view ? view->RestockerAdsBoardItemView() : nullptr;
-    SetBoardActive(item, true);
-    SetBoardOffered(_restockerAdsBoardController.get(), true);
-    if (item) item->HidenRequireUnlock();
+    OfferBoard(View() ? View()->RestockerAdsBoardItemView() : nullptr, _restockerAdsBoardController.get());
     GameStattics::ReStockerIsShowingAdsBoard().Invoke(true, _isHasReStocker);
     GameStattics::ReStockerBannerIsShowing() = _reStockerIsShowingAdsBoard;
 }

@@ -57,31 +57,6 @@ void AfterPutDown(EmployeeController& employee) {
         employee.SwitchToState(std::make_shared<ReStockerBaseState>());
 }
 
-// The box flies from his hands to `target` and is let go there. With the state left before it lands, it is put
-// there at once: it never stays frozen in the air.
-class PutDown {
-public:
-    static engine::Tween Start(Entity::ProductBoxController& box, engine::Vec3 target, std::weak_ptr<Core::State> state,
-                               void (*landed)(Core::State&)) {
-        engine::Node& node = box.View()->GetNode();
-        engine::Tween move = engine::Move(node, target, kPutDownSeconds).SetEase(engine::Ease::InOutSine);
-        move.OnComplete([state, landed] {
-            if (auto alive = state.lock()) landed(*alive);
-        });
-        return move;
-    }
-    // Lands the box at `target` now when its flight is still on.
-    static void Finish(engine::Tween& move, EmployeeController* employee,
-                       const std::shared_ptr<Entity::ProductBoxController>& box, engine::Vec3 target) {
-        engine::Tween flying = std::exchange(move, {});
-        if (!flying.IsActive()) return;
-        flying.Kill();
-        if (!employee || !box) return;
-        if (Entity::ProductBoxView* view = box->View(); view && !box->IsDisposed()) view->GetNode().SetPosition(target);
-        LetGoOfBox(*employee, *box);
-    }
-};
-
 engine::Vec3 DropSpot(engine::Vec3 point, engine::Node& near) {
     engine::Vec3 spot = point + engine::Vec3(0, kOverFloor, 0);
     if (engine::Physics* physics = engine::Physics::Of(near.GetWorld())) {
@@ -94,6 +69,38 @@ engine::Vec3 DropSpot(engine::Vec3 point, engine::Node& near) {
 }
 
 }  // namespace
+
+// ---- letting the box go
+
+void ReStockerPutDownState::PutDownAt(Entity::ProductBoxController& box, engine::Vec3 target) {
+    _target = target;
+    std::weak_ptr<Core::State> state = weak_from_this();
+    _putDown = engine::Move(box.View()->GetNode(), target, kPutDownSeconds)
+                   .SetEase(engine::Ease::InOutSine)
+                   .OnComplete([state] {
+                       if (auto alive = state.lock()) static_cast<ReStockerPutDownState&>(*alive).OnLanded();
+                   });
+}
+
+void ReStockerPutDownState::OnLanded() {
+    _putDown = {};
+    EmployeeController& employee = *_employee;
+    if (employee.CurrentState() != this) return;
+    // Loose again, it falls where it was let go (the can takes an empty box).
+    if (employee.ProductBoxController) LetGoOfBox(employee, *employee.ProductBoxController);
+    AfterPutDown(employee);
+}
+
+void ReStockerPutDownState::Dispose() {
+    engine::Tween flying = std::exchange(_putDown, {});
+    if (!flying.IsActive()) return;
+    flying.Kill();
+    EmployeeController* employee = _employee.Get();
+    const std::shared_ptr<Entity::ProductBoxController> box = employee ? employee->ProductBoxController : nullptr;
+    if (!box) return;
+    if (Entity::ProductBoxView* view = box->View(); view && !box->IsDisposed()) view->GetNode().SetPosition(_target);
+    LetGoOfBox(*employee, *box);
+}
 
 // ---- to the trash can
 
@@ -127,25 +134,8 @@ void ReStockerMoveProductBoxToTrashState::Initialize() {
         WalkThere(employee, at, [] { return std::make_shared<ReStockerMoveProductBoxToTrashState>(true); });
         return;
     }
-    _target = at + engine::Vec3(0, can ? kOverTrashCan : kOverFloor, 0);
     box->View()->GetNode().SetParent(nullptr, true);
-    _putDown = PutDown::Start(*box, _target, weak_from_this(), [](Core::State& state) {
-        static_cast<ReStockerMoveProductBoxToTrashState&>(state).OnLanded();
-    });
-}
-
-void ReStockerMoveProductBoxToTrashState::OnLanded() {
-    _putDown = {};
-    EmployeeController& employee = *_employee;
-    if (employee.CurrentState() != this) return;
-    // Loose again, it falls onto the can, which takes an empty box.
-    if (employee.ProductBoxController) LetGoOfBox(employee, *employee.ProductBoxController);
-    AfterPutDown(employee);
-}
-
-void ReStockerMoveProductBoxToTrashState::Dispose() {
-    EmployeeController* employee = _employee.Get();
-    PutDown::Finish(_putDown, employee, employee ? employee->ProductBoxController : nullptr, _target);
+    PutDownAt(*box, at + engine::Vec3(0, can ? kOverTrashCan : kOverFloor, 0));
 }
 
 // ---- to the drop point
@@ -182,27 +172,12 @@ void ReStockerMoveToDropProductBoxState::Initialize() {
         return;
     }
     engine::Node& node = box->View()->GetNode();
-    _target = DropSpot(at, node);
+    const engine::Vec3 target = DropSpot(at, node);
     if (Modules::GOPoolModule* pool = _goPoolModule.Get())
         pool->SetParentProductBox(*box);
     else
         node.SetParent(nullptr, true);
-    _putDown = PutDown::Start(*box, _target, weak_from_this(), [](Core::State& state) {
-        static_cast<ReStockerMoveToDropProductBoxState&>(state).OnLanded();
-    });
-}
-
-void ReStockerMoveToDropProductBoxState::OnLanded() {
-    _putDown = {};
-    EmployeeController& employee = *_employee;
-    if (employee.CurrentState() != this) return;
-    if (employee.ProductBoxController) LetGoOfBox(employee, *employee.ProductBoxController);
-    AfterPutDown(employee);
-}
-
-void ReStockerMoveToDropProductBoxState::Dispose() {
-    EmployeeController* employee = _employee.Get();
-    PutDown::Finish(_putDown, employee, employee ? employee->ProductBoxController : nullptr, _target);
+    PutDownAt(*box, target);
 }
 
 }  // namespace Game::Level::Unit

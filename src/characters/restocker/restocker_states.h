@@ -113,43 +113,50 @@ private:
     engine::CancelSource _cts;
 };
 
-// Takes the empty box to the trash can and lets it fall in.
-class ReStockerMoveProductBoxToTrashState final : public EmployeeState {
+// What the two ways of getting rid of the carried box share: it flies from his hands to where it is let go, and
+// he goes back to waiting, or out when the hire is over. Left before it lands, the box is put there at once.
+class ReStockerPutDownState : public EmployeeState {
 public:
-    // `arrived`: he stands at the can and lets the box go.
-    explicit ReStockerMoveProductBoxToTrashState(bool arrived = false) : _arrived(arrived) {}
-
-    void InjectFields(Injection::Injector& inject) override;
-    void Initialize() override;
     void Dispose() override;
+
+protected:
+    explicit ReStockerPutDownState(bool arrived) : _arrived(arrived) {}
+    void PutDownAt(Entity::ProductBoxController& box, engine::Vec3 target);
+
+    bool _arrived;
 
 private:
     void OnLanded();
 
-    Injection::Inject<LevelView> _levelView;
-    bool _arrived;
     engine::Vec3 _target{0};
     engine::Tween _putDown;
 };
 
-// Sets the box down at the drop point, for the player or a later job.
-class ReStockerMoveToDropProductBoxState final : public EmployeeState {
+// Takes the empty box to the trash can and lets it fall in.
+class ReStockerMoveProductBoxToTrashState final : public ReStockerPutDownState {
 public:
-    // `arrived`: he stands at the drop point and sets the box down.
-    explicit ReStockerMoveToDropProductBoxState(bool arrived = false) : _arrived(arrived) {}
+    // `arrived`: he stands at the can and lets the box go.
+    explicit ReStockerMoveProductBoxToTrashState(bool arrived = false) : ReStockerPutDownState(arrived) {}
 
     void InjectFields(Injection::Injector& inject) override;
     void Initialize() override;
-    void Dispose() override;
 
 private:
-    void OnLanded();
+    Injection::Inject<LevelView> _levelView;
+};
 
+// Sets the box down at the drop point, for the player or a later job.
+class ReStockerMoveToDropProductBoxState final : public ReStockerPutDownState {
+public:
+    // `arrived`: he stands at the drop point and sets the box down.
+    explicit ReStockerMoveToDropProductBoxState(bool arrived = false) : ReStockerPutDownState(arrived) {}
+
+    void InjectFields(Injection::Injector& inject) override;
+    void Initialize() override;
+
+private:
     Injection::Inject<Modules::EmployeeModule> _employeeModule;
     Injection::Inject<Modules::GOPoolModule> _goPoolModule;
-    bool _arrived;
-    engine::Vec3 _target{0};
-    engine::Tween _putDown;
 };
 
 // The hire is over: a carried box is got rid of first, then he walks out through the staff door.
