@@ -43,6 +43,11 @@ constexpr Color kPeachFront = Color::Hex(0xf0b08e);
 constexpr Color kLilacFront = Color::Hex(0xb7a3cf);
 constexpr Color kSky = Color::Hex(0x9fd3f0);
 
+// ---- the mystery box: its own deep violet, where it is offered and where it is opened
+constexpr Color kViolet = Color::Hex(0x7b4fc9);
+constexpr Color kVioletDark = Color::Hex(0x5a3597);
+constexpr Color kVioletNight = Color::Hex(0x2e2342);
+
 // ---- the screens
 constexpr Color kInk = Color::Hex(0x34302b);
 constexpr Color kInkSoft = Color::Hex(0x6b6259);

@@ -68,6 +68,8 @@ protected:
 
     // Scans every product of the checkout in progress, one tap each.
     void ScanAll() {
+        // A level reached with the last sale covers the desk until the player closes it.
+        if (Shows("Great!")) Play("tap \"Great!\"\nwait 0.6");
         for (int taps = 0; taps < 80 && Desk().GetCheckoutPhase() == CheckoutPhase::CheckoutProduct; ++taps) {
             const auto& onDesk = Desk().CheckingoutSlots().Products();
             if (onDesk.empty()) {

@@ -27,14 +27,16 @@ protected:
     virtual void Furnish(Game::Domain::GameData& data) = 0;
     // Stored clock: game seconds since opening.
     virtual int StartTime() const { return 0; }
+    // Minutes of play in a day.
+    virtual int DayMinutes() const { return 1; }
 
     void PrepareFolder(const std::filesystem::path& dir) override {
         Game::Domain::GameData data = OpenStoreData();
         PriceTheGoods(data);
         Furnish(data);
         std::ofstream(dir / "settings.json") << fmt::format(R"({{"IsAllowPrivacy": 0, "Time": {}}})", StartTime());
-        // A one-minute day.
-        std::ofstream(dir / "remote-config.json") << R"({"RemoteInGameConfig": {"DayInRealTime": 1}})";
+        std::ofstream(dir / "remote-config.json")
+            << fmt::format(R"({{"RemoteInGameConfig": {{"DayInRealTime": {}}}}})", DayMinutes());
         std::ofstream(dir / Game::Domain::GameModel::kSaveFileName) << Game::Domain::WriteGameData(data);
     }
 
@@ -81,6 +83,8 @@ protected:
 // the shelves themselves hold pasta and bread that shoppers can reach.
 class WalledOffRack : public LayoutDay {
 protected:
+    // Long enough that some shopper comes for the apples, whatever the others want.
+    int DayMinutes() const override { return 2; }
     void Furnish(Game::Domain::GameData& data) override {
         const auto apples = std::pair(ProductType::Apple, 8);
         const auto pasta = std::pair(ProductType::Pasta_1, 6);
@@ -103,7 +107,7 @@ TEST_F(WalledOffRack, TheDayEndsWithNoShopperStuckBehindTheShelves) {
             if (customer->IsUnreachable(stand)) return true;
         return false;
     };
-    for (int i = 0; i < 80 && !gaveUp(); ++i) Play("wait 0.5");
+    for (int i = 0; i < 200 && !gaveUp(); ++i) Play("wait 0.5");
     EXPECT_TRUE(gaveUp()) << "a shopper found the apples out of reach";
     Shot("aisle-shoppers.png");
 

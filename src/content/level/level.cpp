@@ -16,6 +16,7 @@
 #include "content/level/shop_fixtures.h"
 #include "content/level/staff.h"
 #include "content/level/street.h"
+#include "content/level/style_materials.h"
 #include "content/models/guide_arrow.h"
 #include "content/ui/gameplay_hud.h"
 #include "content/ui/theme.h"
@@ -25,7 +26,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "progression/offers/offer_ads_module.h"
+#include "progression/offers/reward_free_module.h"
+#include "progression/quest/quest_system.h"
 #include "progression/quest/quest_tracking.h"
+#include "progression/styles/decor_tex_module.h"
 #include "progression/tutorial/tut_system_module.h"
 #include "world/deliver/deliver_module.h"
 #include "world/entity/item_view.h"
@@ -88,8 +93,13 @@ void BuildLevel(engine::Scene& scene) {
     root.AddComponent<Game::Level::Modules::DeliverModuleView>();
     BuildTutorialView(root, fixtures);
     root.GetComponent<Game::Level::Modules::TutSystemModuleView>()->TableCheckOutObj = &checkout.tutorialAim;
+    root.AddComponent<Game::Level::Modules::RewardFreeModuleView>();
+    root.AddComponent<Game::Level::Modules::OfferAdsModuleView>();
+    RegisterStyleMaterials(world);
+    root.AddComponent<Game::Level::Modules::DecorTexModuleView>();
     WireSign(root.AddComponent<Game::Level::Modules::OpenCloseSignView>(), fixtures);
     root.AddComponent<Game::Quest::QuestTracking>();  // the quest counters live with the level
+    root.AddComponent<Game::Quest::QuestSystem>();    // and the quests made of them
 }
 
 }  // namespace content::level

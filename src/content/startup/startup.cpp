@@ -6,6 +6,8 @@
 #include "content/ui/cart_hud.h"
 #include "content/ui/checkout_hud.h"
 #include "content/ui/daily_report_hud.h"
+#include "content/ui/decor_tex_hud.h"
+#include "content/ui/gacha_hud.h"
 #include "content/ui/gameplay_hud.h"
 #include "content/ui/holding_hud.h"
 #include "content/ui/level_up_hud.h"
@@ -23,6 +25,8 @@
 #include "foundation/startup/splash_screen_hud_view.h"
 #include "hud/base/game_view.h"
 #include "hud/checkout/checkout_hud_view.h"
+#include "hud/decor/decor_tex_container_hud_view.h"
+#include "hud/gacha/gacha_hud_view.h"
 #include "hud/gameplay/game_play_hud_view.h"
 #include "hud/holding/holding_product_box_mediator.h"
 #include "hud/holding/holding_shelf_mediator.h"
@@ -71,8 +75,11 @@ void BuildStartupScene(engine::World& world) {
     gameView.Huds.push_back(&shopWindow);
     gameView.Huds.push_back(&cart);
     gameView.Huds.push_back(&checkout);
+    // Over the shop window, which it opens from and returns to.
+    gameView.Huds.push_back(&ui::BuildGachaHudView(theme, world.System<engine::UiSystem>(), screens));
     gameView.Huds.push_back(&ui::BuildLevelUpHudView(theme, world.System<engine::UiSystem>(), screens));
     gameView.Huds.push_back(&ui::BuildMarketNoticeHudView(theme, world.System<engine::UiSystem>(), screens));
+    gameView.Huds.push_back(&ui::BuildDecorTexHudView(theme, world.System<engine::UiSystem>(), screens));
     ui::BuildRatingPopup(theme, world.System<engine::UiSystem>(), screens);  // not a HUD: it queues itself
     gameView.Huds.push_back(&ui::BuildTutorialHudView(theme, world.System<engine::UiSystem>(), root));
 

@@ -5,6 +5,8 @@
 #include "content/palette.h"
 #include "content/ui/gameplay_hud.h"
 #include "content/ui/hud_icons.h"
+#include "content/ui/offer_panels.h"
+#include "content/ui/quest_panel.h"
 #include "content/ui/theme.h"
 #include "content/ui/tutorial_hud.h"
 #include "engine/scene/node.h"
@@ -263,6 +265,7 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     view._developerButton = menuButton("DeveloperButton", "Dev", {140, kMinTouch}, -352);
 
     BuildDayAndLevel(theme, sprites, root, view);
+    BuildQuestPanel(theme, ui, root);  // before the message lines, which stay readable over it
 
     // The crosshair: a white dot on a soft dark one, readable on any wall.
     engine::Node& centre = theme.Box(root, "CenterPoint", {28, 28});
@@ -348,13 +351,15 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
 
     // Staff countdowns at the right, one pill each, stacked as they run.
     engine::Node& countdowns = theme.Box(root, "CountDown", {300, 168});
-    Theme::Place(countdowns, {1, 1}, {1, 1}, {-32, -130});
+    Theme::Place(countdowns, {1, 1}, {1, 1}, {-32, -124});
     auto& column = countdowns.AddComponent<engine::VerticalLayout>();
-    column.spacing = 12;
+    column.spacing = kCountdownGap;
     column.childForceExpandHeight = false;
     column.childAlignment = engine::TextAnchor::UpperRight;
+    // As tall as the countdowns running, so an idle place below them stays free.
+    countdowns.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::Fit::PreferredSize;
     auto countdown = [&](const std::string& name, const std::string& who, engine::Label*& time) {
-        engine::Node& node = theme.Box(countdowns, name, {300, 76});
+        engine::Node& node = theme.Box(countdowns, name, kCountdownPill);
         PlainBack(node, sprites.pill, kPill);
         PillText(theme, node, "Who", kSmallText + 2, p::kPaper, engine::TextAnchor::MiddleLeft).SetText(who);
         time = &PillText(theme, node, "Time", kSmallText + 2, p::kHoney, engine::TextAnchor::MiddleRight);
@@ -365,6 +370,7 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
     view._countDownTimeText = text;
     view._restockerCountDownTimeContainer = countdown("RestockerCountDown", "Restocker", text);
     view._countDownRestockerTimeText = text;
+    BuildOfferPanels(theme, ui, side, panels, countdowns, view);
     countdowns.SetActive(false);
     view._parentCoundDown = &countdowns;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/palette.h"
+#include "content/ui/decoration_icons.h"
 #include "content/ui/hud_icons.h"
 #include "content/ui/shop_manager_art.h"
 #include "content/ui/shop_widgets.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/selectable.h"
 #include "hud/indicator/notification_controller.h"
 #include "hud/widgets/item_ipoint.h"
+#include "menus/manager/decoration_list.h"
+#include "menus/manager/item_decoration_ui.h"
 #include "menus/manager/item_growth_ui.h"
 #include "menus/manager/item_hiring_ui.h"
 #include "menus/manager/item_license_ui.h"
@@ -42,6 +45,9 @@ constexpr float kTabBar = 104;
 constexpr Vec2 kLicenseCard{576, 212};
 constexpr Vec2 kSectionCard{860, 560};
 constexpr Vec2 kHiringCard{860, 600};
+constexpr Vec2 kDecorationCard{576, 330};
+constexpr float kSubTab = 300;
+constexpr Color kDecorViolet = p::kViolet;  // the lock leads to the mystery box
 constexpr float kPad = 18;
 constexpr Color kPrice = Color::Hex(0x2f7d45);  // reads on the paper card
 constexpr Color kOwnedTint = Color::Hex(0xe3f0dc);
@@ -53,7 +59,7 @@ constexpr const char* kIconCheck = "\xEE\x97\x8A";
 // Colour emoji.
 constexpr char32_t kEmojiVideo = U'\U0001F3AC', kEmojiTicket = U'\U0001F39F', kEmojiSearch = U'\U0001F50D',
                    kEmojiWorking = U'\U00002705', kEmojiCashier = U'\U0001F469', kEmojiRestocker = U'\U0001F477',
-                   kEmojiCart = U'\U0001F6D2', kEmojiBox = U'\U0001F4E6';
+                   kEmojiCart = U'\U0001F6D2', kEmojiBox = U'\U0001F4E6', kEmojiGift = U'\U0001F381';
 
 engine::Image& Picture(engine::Node& node, std::shared_ptr<engine::Sprite> sprite) {
     auto& image = node.AddComponent<engine::Image>();
@@ -244,6 +250,70 @@ Game::UI::Shop::ItemHiringUI& HiringCard(const Theme& theme, const engine::UiSys
     return row;
 }
 
+// A decoration card: its picture, name, kind and bonus; the owned count under the picture; the Place or Use button
+// (with the in-use mark in its place while the style is on); and the lock over all of it until it is won, whose
+// button leads to the mystery box.
+Game::UI::Shop::ItemDecorationUI& DecorationCard(const Theme& theme, const engine::UiSystem& ui, engine::Node& parent) {
+    engine::Node& card = theme.Row(parent, "DecorationCard", kDecorationCard);
+    auto& row = card.AddComponent<Game::UI::Shop::ItemDecorationUI>();
+    row.iconOf = [](const std::string& keyCode) { return DecorationIcon(keyCode); };
+    engine::Node& inUse = card.AddChild("BackOnActive");
+    inUse.AddComponent<engine::RectTransform>().Stretch();
+    Tile(inUse, kOwnedTint, 26);
+    inUse.SetSiblingIndex(1);
+    row._backOnActive = &inUse;
+    inUse.SetActive(false);
+
+    constexpr float kPic = 170;
+    engine::Node& tile = At(theme, card, "PictureTile", {kPad, kPad}, {kPic, kPic});
+    Tile(tile, p::kCream);
+    row._icon = &Picture(At(theme, tile, "Icon", {10, 10}, {kPic - 20, kPic - 20}), nullptr);
+    row._textCountOwned = &TextAt(theme, card, "CountOwned", {kPad, kPad + kPic + 8}, {kPic, 44}, "Owned:0", kSmallText,
+                                  p::kInkSoft, engine::TextAnchor::MiddleCenter);
+    row._textCountOwned->SetBold(true);
+
+    constexpr float x = kPad * 2 + kPic, w = kDecorationCard.x - x - kPad;
+    row._textName = &TextAt(theme, card, "Name", {x, kPad - 2}, {w - 28, 50}, "", kBodyText + 2, p::kInk);
+    row._textName->SetBold(true);
+    row._textDecorationType = &TextAt(theme, card, "Type", {x, kPad + 48}, {w, 40}, "", kSmallText, p::kInkSoft);
+    row._textDiscription = &Wrapped(theme, card, "Bonus", {x, kPad + 88}, {w, 104}, kSmallText, kPrice);
+    row._textDiscription->SetBold(true);
+
+    constexpr Vec2 kButton{w, 96};
+    const Vec2 at{x, kDecorationCard.y - kPad - kButton.y};
+    engine::Node& button = ButtonAt(theme, card, "BtnPurchase", at, kButton, "", Tone::Primary, kBodyText);
+    row._btnPurchase = button.GetComponent<ItemIPointBtn>();
+    row._textBtnPurchase =
+        &Line(theme, button, "TextPurchase", "Use", kBodyText + 2, p::kPaper, engine::TextAnchor::MiddleCenter);
+    row._textBtnPurchase->SetBold(true);
+    row._textUsed = &Line(theme, button, "TextUsed", std::string(kIconCheck) + " In use", kBodyText + 2, p::kSageDark,
+                          engine::TextAnchor::MiddleCenter);
+    row._textUsed->SetBold(true);
+    row._textUsed->GetNode().SetActive(false);
+    row._textLocked =
+        &Line(theme, button, "TextLocked", "Locked", kBodyText, p::kInkSoft, engine::TextAnchor::MiddleCenter);
+    row._textLocked->GetNode().SetActive(false);
+
+    // ---- the lock: over the button, so the prize's picture, name and bonus still tempt; a padlock on the picture
+    engine::Node& lock = At(theme, card, "LockPanel", at, kButton);
+    auto& lockRect = *lock.GetComponent<engine::RectTransform>();
+    Theme::Backdrop(lock, Color(0, 0, 0, 0));  // the row's own button stays out of reach
+    engine::Node& padlock = At(theme, lock, "Padlock", {kPad + kPic - 60 - at.x, kPad + 8 - at.y}, {52, 52});
+    Tile(padlock, kLockVeil, 26);
+    Line(theme, padlock, "Icon", kIconLock, 34, p::kHoney, engine::TextAnchor::MiddleCenter);
+    engine::Node& lockButton = ButtonAt(theme, lock, "BtnLock", {0, 0}, kButton, "", Tone::Primary, kBodyText);
+    lockButton.Find("Back")->GetComponent<engine::Image>()->SetColor(kDecorViolet);
+    Emoji(theme, ui, lockButton, "Gift", {20, (kButton.y - 60) / 2}, 60, kEmojiGift);
+    TextAt(theme, lockButton, "Text", {90, 0}, {kButton.x - 110, kButton.y}, "Roll to win", kBodyText + 2, p::kPaper,
+           engine::TextAnchor::MiddleCenter)
+        .SetBold(true);
+    row._btnLock = lockButton.GetComponent<ItemIPointBtn>();
+    row._lockPanel = &lockRect;
+
+    row._indicatorIcon = &Dot(theme, card, "Decoration_Row");
+    return row;
+}
+
 }  // namespace
 
 Game::UI::Shop::ManagerContent& BuildManagerTab(const Theme& theme, const engine::UiSystem& ui, engine::Node& area) {
@@ -253,9 +323,10 @@ Game::UI::Shop::ManagerContent& BuildManagerTab(const Theme& theme, const engine
     // ---- the sub-tabs
     engine::Node& bar = root.AddChild("TabBar");
     bar.AddComponent<engine::RectTransform>().Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTabBar});
-    manager.tagLicenses = &SubTab(theme, bar, "TagLicenses", "Licenses", 0, true, 320);
-    manager.tagGrowth = &SubTab(theme, bar, "TagGrowth", "Store Sections", 340, false, 320);
-    manager.tagHiring = &SubTab(theme, bar, "TagHiring", "Hiring", 680, false, 320);
+    manager.tagLicenses = &SubTab(theme, bar, "TagLicenses", "Licenses", 0, true, kSubTab);
+    manager.tagGrowth = &SubTab(theme, bar, "TagGrowth", "Store Sections", kSubTab + 16, false, kSubTab);
+    manager.tagDecoration = &SubTab(theme, bar, "TagDecoration", "Decorations", 2 * (kSubTab + 16), false, kSubTab);
+    manager.tagHiring = &SubTab(theme, bar, "TagHiring", "Hiring", 3 * (kSubTab + 16), false, kSubTab);
 
     // ---- the lists
     engine::Node& lists = root.AddChild("Lists");
@@ -272,6 +343,13 @@ Game::UI::Shop::ManagerContent& BuildManagerTab(const Theme& theme, const engine
     manager.parentGrowth->containerCreate = &sections;
     manager.parentGrowth->itemGrowth = &SectionCard(theme, sections);
     sectionList->SetActive(false);
+
+    engine::Node* decorationList = nullptr;
+    engine::Node& decorations = CardGrid(lists, "DecorationList", kDecorationCard, 0, &decorationList);
+    manager.parentDecoration->rectTransform = decorationList->GetComponent<engine::RectTransform>();
+    manager.parentDecoration->containerCreate = &decorations;
+    manager.parentDecoration->itemDecoration = &DecorationCard(theme, ui, decorations);
+    decorationList->SetActive(false);
 
     engine::Node* hiringList = nullptr;
     engine::Node& hiring = CardGrid(lists, "HiringList", kHiringCard, 0, &hiringList);

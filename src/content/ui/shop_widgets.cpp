@@ -18,6 +18,7 @@
 #include "engine/ui/selectable.h"
 #include "foundation/core/per_run.h"
 #include "foundation/core/utilities/enum_utils.h"
+#include "hud/indicator/notification_controller.h"
 #include "hud/widgets/item_ipoint.h"
 #include "menus/tabs/item_tag.h"
 
@@ -174,6 +175,30 @@ engine::Node& CardGrid(engine::Node& area, const std::string& name, Vec2 cell, i
     scroll.vertical = true;
     *list = &node;
     return content;
+}
+
+engine::Image& Picture(engine::Node& node, std::shared_ptr<engine::Sprite> sprite, engine::Color tint) {
+    auto& image = node.AddComponent<engine::Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetPreserveAspect(true);
+    image.SetColor(tint);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Game::UI::IndicatorView& RedDot(const Theme& theme, engine::Node& owner, const std::string& layerName, Vec2 inset,
+                                float diameter) {
+    engine::Node& node = theme.Box(owner, "RedDot", {diameter, diameter});
+    Theme::Place(node, {1, 1}, {0.5f, 0.5f}, {-inset.x, -inset.y});
+    Tile(node, palette::kTomato, diameter / 2);
+    auto& image = node.AddComponent<engine::Image>();
+    image.SetColor(engine::Color(0, 0, 0, 0));
+    image.SetRaycastTarget(false);
+    auto& dot = node.AddComponent<Game::UI::IndicatorView>();
+    dot.Icon = &image;
+    dot.Data.LayerName = layerName;
+    node.SetActive(false);
+    return dot;
 }
 
 }  // namespace content::ui::shop

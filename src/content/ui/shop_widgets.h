@@ -9,12 +9,14 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+class Image;
 class Label;
 class Node;
 }  // namespace engine
 namespace Game::UI {
+class IndicatorView;
 class ItemTagBtn;
-}
+}  // namespace Game::UI
 
 namespace content::ui::shop {
 
@@ -39,6 +41,13 @@ Game::UI::ItemTagBtn& SubTab(const Theme& theme, engine::Node& bar, const std::s
 // width takes). Sets `*list` to the list and returns the grid, the cards' parent.
 engine::Node& CardGrid(engine::Node& area, const std::string& name, engine::Vec2 cell, int columns,
                        engine::Node** list);
+// A picture filling `node` that keeps its aspect and takes no touch.
+engine::Image& Picture(engine::Node& node, std::shared_ptr<engine::Sprite> sprite,
+                       engine::Color tint = engine::Color(1, 1, 1, 1));
+// A red dot of `diameter` in the top-right corner of `owner`, `inset` in from it, named for its place in the dot
+// tree; hidden until the dots light it.
+Game::UI::IndicatorView& RedDot(const Theme& theme, engine::Node& owner, const std::string& layerName,
+                                engine::Vec2 inset = {10, 10}, float diameter = 34);
 // The icon of a catalogue row ("icon/product/Apple", "icon/furniture/Fridge"); none for another name.
 std::shared_ptr<engine::Sprite> CatalogueIcon(const std::string& icon);
 

@@ -43,6 +43,8 @@ using Game::UI::Shop::ShopContainerHudView;
 using Game::UI::Shop::ShopDot;
 using shop::At;
 using shop::Line;
+using shop::Picture;
+using shop::RedDot;
 using shop::Tile;
 
 namespace {
@@ -51,7 +53,9 @@ constexpr float kPanelHeight = 900;  // of 1080: the HUD's top bar stays in view
 constexpr float kSide = 40;
 constexpr float kHeader = 120;
 constexpr float kPad = 24;
-constexpr Vec2 kTab{300, 96};
+constexpr Vec2 kTab{280, 96};
+constexpr Vec2 kGachaButton{300, 96};
+constexpr float kTabGap = 16;
 constexpr Vec2 kCard{600, 600};
 constexpr Color kShade = Color(0.96f, 0.92f, 0.84f, 0.82f);  // the covers of locked tabs: faded out
 constexpr int kHandOrder = 55;  // over the cart panel, which sits over the window on the HUD canvas (50)
@@ -59,32 +63,10 @@ constexpr int kHandOrder = 55;  // over the cart panel, which sits over the wind
 constexpr char32_t kIconStore = 0xEA12, kIconManager = 0xE7EF, kIconBank = 0xE84F, kIconLock = 0xE897;
 constexpr const char* kIconClose = "\xEE\x97\x8D";
 // Colour emoji.
+constexpr char32_t kEmojiGift = U'\U0001F381';
+constexpr Color kGachaViolet = p::kViolet;
 constexpr char32_t kEmojiCash = U'\U0001F4B5', kEmojiTicket = U'\U0001F39F', kEmojiHand = U'\U0001F446',
                    kEmojiVideo = U'\U0001F3AC';
-
-engine::Image& Picture(engine::Node& node, std::shared_ptr<engine::Sprite> sprite, Color tint = Color(1, 1, 1, 1)) {
-    auto& image = node.AddComponent<engine::Image>();
-    image.SetSprite(std::move(sprite));
-    image.SetPreserveAspect(true);
-    image.SetColor(tint);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-// A red dot in the top-right corner of `owner`, named for its place in the dot tree.
-IndicatorView& RedDot(const Theme& theme, engine::Node& owner, const std::string& layerName, Vec2 inset = {10, 10}) {
-    engine::Node& node = theme.Box(owner, "RedDot", {34, 34});
-    Theme::Place(node, {1, 1}, {0.5f, 0.5f}, {-inset.x, -inset.y});
-    Tile(node, p::kTomato, 17);
-    auto& image = node.AddComponent<engine::Image>();
-    image.SetColor(Color(0, 0, 0, 0));
-    image.SetRaycastTarget(false);
-    auto& dot = node.AddComponent<IndicatorView>();
-    dot.Icon = &image;
-    dot.Data.LayerName = layerName;
-    node.SetActive(false);
-    return dot;
-}
 
 // A cover that takes the touches of what lies under it, with a lock in its middle.
 engine::Node& Cover(const Theme& theme, engine::Node& over, const std::string& name) {
@@ -225,8 +207,8 @@ ShopContainerHudView& BuildShopWindowView(const Theme& theme, const engine::UiSy
     engine::Node& header = panel.AddChild("Header");
     header.AddComponent<engine::RectTransform>().Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-2 * kPad, kHeader});
     ItemTabBtn& store = TabButton(theme, ui, header, "TabStore", "Store", kIconStore, 0);
-    ItemTabBtn& manager = TabButton(theme, ui, header, "TabManager", "Manager", kIconManager, kTab.x + 20);
-    ItemTabBtn& bankTab = TabButton(theme, ui, header, "TabBank", "Bank", kIconBank, 2 * (kTab.x + 20));
+    ItemTabBtn& manager = TabButton(theme, ui, header, "TabManager", "Manager", kIconManager, kTab.x + kTabGap);
+    ItemTabBtn& bankTab = TabButton(theme, ui, header, "TabBank", "Bank", kIconBank, 2 * (kTab.x + kTabGap));
     window._btnStore = &store;
     window._btnManager = &manager;
     window._btnBank = &bankTab;
@@ -239,6 +221,21 @@ ShopContainerHudView& BuildShopWindowView(const Theme& theme, const engine::UiSy
     Theme::Place(close, {1, 0.5f}, {1, 0.5f}, {0, 0});
     close.Find("Text")->GetComponent<engine::Label>()->SetFontSize(56);
     window._btnClose = close.GetComponent<ItemIPointBtn>();
+
+    // ---- the mystery box, between the tabs and the close button: a violet button with its gift
+    engine::Node& gachaPanel = theme.Box(header, "GoGachaPopup", kGachaButton);
+    Theme::Place(gachaPanel, {1, 0.5f}, {1, 0.5f}, {-(kMinTouch + 8 + kTabGap), 0});
+    engine::Node& gacha = theme.Button(gachaPanel, "BtnGoGacha", "", kGachaButton, Tone::Primary);
+    gacha.GetComponent<engine::RectTransform>()->Stretch();
+    gacha.Find("Back")->GetComponent<engine::Image>()->SetColor(kGachaViolet);
+    engine::Node& gift = At(theme, gacha, "Gift", {18, (kGachaButton.y - 72) / 2}, {72, 72});
+    Picture(gift, GlyphSprite(ui, "emoji", kEmojiGift, 72));
+    engine::Node& gachaText = At(theme, gacha, "Label", {96, 0}, {kGachaButton.x - 108, kGachaButton.y});
+    Line(theme, gachaText, "Text", "Mystery Box", kBodyText, p::kPaper, engine::TextAnchor::MiddleCenter).SetBold(true);
+    window._goGachaPopup = &gachaPanel;
+    window.indicators[std::size_t(ShopDot::Gacha)] = &RedDot(theme, gacha, "Gacha");
+    view._btnGoGacha = gacha.GetComponent<ItemIPointBtn>();
+    gachaPanel.SetActive(false);
 
     // ---- the tabs
     engine::Node& area = panel.AddChild("TabArea");
@@ -261,6 +258,7 @@ ShopContainerHudView& BuildShopWindowView(const Theme& theme, const engine::UiSy
     const std::pair<Game::UI::ItemTagBtn*, std::pair<ShopDot, const char*>> subTabs[] = {
         {managerTab.tagLicenses.Get(), {ShopDot::Licenses, "Licenses"}},
         {managerTab.tagGrowth.Get(), {ShopDot::Growth, "Growth"}},
+        {managerTab.tagDecoration.Get(), {ShopDot::Decoration, "Decoration"}},
         {managerTab.tagHiring.Get(), {ShopDot::Hiring, "Hiring"}}};
     for (const auto& [tag, dot] : subTabs) {
         if (!tag) continue;
@@ -268,6 +266,8 @@ ShopContainerHudView& BuildShopWindowView(const Theme& theme, const engine::UiSy
         view.Data.Parents.emplace_back(window.indicators[std::size_t(ShopDot::ManagerTab)]);
         window.indicators[std::size_t(dot.first)] = &view;
     }
+    if (engine::Node* decorations = managerTab.GetNode().FindDescendant("DecorationList"))
+        window.ScrollRectDecor = decorations->GetComponent<engine::ScrollView>();
     window.bankContent = &BuildBankTab(theme, ui, area);
 
     // ---- the message bar, over the tab area's top

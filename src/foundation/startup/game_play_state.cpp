@@ -24,8 +24,12 @@
 #include "hud/base/hud_manager.h"
 #include "hud/gameplay/game_play_hud_mediator.h"
 #include "menus/shop/shop_container_mediator.h"
+#include "progression/offers/offer_ads_module.h"
+#include "progression/offers/reward_free_module.h"
+#include "progression/quest/quest_system.h"
 #include "progression/quest/quest_tracking.h"
 #include "progression/stats/store_stat_data.h"
+#include "progression/styles/decor_tex_module.h"
 #include "progression/tutorial/tut_system_module.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/loading/loading_screen_container.h"
@@ -86,6 +90,8 @@ void GamePlayState::Initialize() {
     stats->Init();
     if (auto* loading = Services::LoadingScreenContainer::Instance()) loading->LoadGameModel(_gameManager->Model);
     if (auto* quests = Quest::QuestTracking::Instance()) quests->LoadGameModel(_gameManager->Model);
+    // Before the level modules: the pools hand the quest system its box configurations when they start.
+    if (auto* quests = Quest::QuestSystem::Instance()) quests->LoadGameModel(*_gameManager);
     _context->Install(_gameManager);
     InitSettings();
     _timer->AddApplicationPause(engine::Delegate<bool>::Bind(this, &GamePlayState::OnApplication_Pause));
@@ -153,13 +159,16 @@ void GamePlayState::AddModule(engine::Component& component) {
 }
 
 void GamePlayState::InitLevelModules() {
-    // The level modules join here, in their fixed order, as each is built.
+    // The ten level modules, in their fixed order: later ones may read earlier ones.
     AddModule<Level::Modules::GOPoolModule, Level::Modules::GOPoolModuleView>(*_levelView);
     AddModule<Level::Modules::CustomerModule, Level::Modules::CustomerModuleView>(*_levelView);
     AddModule<Level::Modules::DeliverModule, Level::Modules::DeliverModuleView>(*_levelView);
     AddModule<Level::Modules::ExpandStoreModule, Level::Modules::ExpandStoreModuleView>(*_levelView);
     AddModule<Level::Modules::TutSystemModule, Level::Modules::TutSystemModuleView>(*_levelView);
+    AddModule<Level::Modules::RewardFreeModule, Level::Modules::RewardFreeModuleView>(*_levelView);
+    AddModule<Level::Modules::OfferAdsModule, Level::Modules::OfferAdsModuleView>(*_levelView);
     AddModule<Level::Modules::EmployeeModule, Level::Modules::EmployeeModuleView>(*_levelView);
+    AddModule<Level::Modules::DecorTexModule, Level::Modules::DecorTexModuleView>(*_levelView);
     AddModule<Level::Modules::OpenCloseSignModule, Level::Modules::OpenCloseSignView>(*_levelView);
 }
 

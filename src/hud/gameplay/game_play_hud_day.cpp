@@ -21,11 +21,13 @@
 #include "foundation/core/utilities/game_stattics.h"
 #include "foundation/domain/game_model.h"
 #include "hud/base/hud_manager.h"
+#include "hud/decor/decor_tex_container_hud_mediator.h"
 #include "hud/gameplay/game_play_hud_mediator.h"
 #include "hud/holding/holding_shelf_mediator.h"
 #include "hud/market/market_price_noti_hud_mediator.h"
 #include "hud/rating/rating_view.h"
 #include "hud/report/daily_report_mediator.h"
+#include "progression/offers/offer_ads_module.h"
 #include "services/analytics/analytics_manager.h"
 #include "world/hub/game_manager.h"
 #include "world/level/level_view.h"
@@ -167,6 +169,7 @@ void GamePlayHudMediator::CheckRegisterAndShowBtnEndDay() {
         return mediator && mediator->PairedView() && mediator->PairedView()->IsActive();
     };
     const bool shown = _gameManager->IsDayEnded && !open(_hudManager->GetHUD<HoldingShelfMediator>()) &&
+                       !open(_hudManager->GetHUD<DecorTexContainerHudMediator>()) &&
                        !open(_hudManager->GetHUD<DailyReportMediator>());
     SetShown(&button->GetNode(), shown);
     button->RemoveAllEventOnClick();
@@ -281,6 +284,9 @@ void GamePlayHudMediator::OnNextDayBtnClick() {
     _gameManager->UpdateOpenCloseIconButton();
     AnalyticsManager::SetCustomCheckOut(0);
     AnalyticsManager::SetMoneyEarn(0);
+    // With the offer set to come with each new day, here it comes.
+    if (auto* offer = Level::Modules::OfferAdsModule::Instance(); offer && offer->Option() == 1)
+        offer->EventActiveOfferAdsNewDay.Invoke();
     if (engine::Settings* settings = StoredSettings()) settings->Save();
     // The charged cash and the new day's record reach the file together, so the tax is never charged twice.
     model.SaveGameData();

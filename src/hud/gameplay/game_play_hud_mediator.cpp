@@ -89,8 +89,10 @@ void GamePlayHudMediator::Show() {
     _timer->TICK.Add(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnTick));
     _timer->ONE_SECOND_TICK.Add(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnOneSecondTick));
     BindDelivery(true);
+    BindOffers(true);
     BindShopButtons(true);
     BindTutorial(true);
+    BindQuest(true);
     BindExperience(true);
     InitDayTime();
     StartFrameRate();
@@ -162,8 +164,10 @@ void GamePlayHudMediator::OnActiveDeliver(bool active) {
 
 void GamePlayHudMediator::Hide() {
     BindDelivery(false);
+    BindOffers(false);
     BindShopButtons(false);
     BindTutorial(false);
+    BindQuest(false);
     BindExperience(false);
     _waitEmpty.Cancel();
     if (_gameManager) {
@@ -337,7 +341,8 @@ void GamePlayHudMediator::StepCountDown(CountDown& countDown, engine::Node* cont
     }
     SetShown(container, false);
     GamePlayHudView& view = View();
-    if (!Shown(view._cashierCountDownTimeContainer) && !Shown(view._restockerCountDownTimeContainer))
+    if (!Shown(view._cashierCountDownTimeContainer) && !Shown(view._restockerCountDownTimeContainer) &&
+        !Shown(view._buffPriceCountDownTimeContainer))
         SetShown(view._parentCoundDown.Get(), false);
     _timer->ONE_SECOND_TICK.Remove(engine::Delegate<>::Bind(this, tick));
 }

@@ -111,6 +111,9 @@ public:
     void RestockerCountDown();
     // The delivery module's events, into the side panels.
     void OnActiveDeliver(bool active);
+    // The income boost's countdown (game_play_hud_offers.cpp): started by the offer module, one step a second.
+    void OnBuffPriceActive(float seconds);
+    void BuffPriceCountDown();
     // The tutorial's texts, into the side panels.
     void OnShowContentTut(bool active, const std::string& content);
     void OnShowContentCustom(bool active, const std::string& content);
@@ -131,8 +134,13 @@ private:
     void SetIcon(int index);
     void StartFrameRate();
     void BindDelivery(bool bind);
+    // The free-box and income-boost offers: their events into the side panels, their buttons, their start
+    // (game_play_hud_offers.cpp).
+    void BindOffers(bool bind);
     // The tutorial's text events, its shop-button anchor and its first step (at show).
     void BindTutorial(bool bind);
+    // The quest panel: bound once, shown after the base tutorial (game_play_hud_quest.cpp).
+    void BindQuest(bool bind);
     // Whether the set-price guide may show: a free place near the top of the queue, no price just confirmed, and
     // some rack still selling at its product's default price.
     bool IsGuidePriceDue() const;
@@ -170,7 +178,8 @@ private:
     engine::CancelSource _waitEmpty;
 
     float _durationCashierWorkTime = 0, _durationRestockerWorkTime = 0;
-    CountDown _cashier, _restocker;
+    CountDown _cashier, _restocker, _buffPrice;
+    float _durationBuffPrice = 0;  // the last boost's length
 
     // Frame-rate sampling.
     Analytics::FrameRateData _dataFrame;

@@ -101,14 +101,14 @@ void GamePlayHudView::Update() {
 void GamePlayHudView::RemapReferences(const engine::CloneMap& map) {
     for (auto* label :
          {&_cashText, &_enegyText, &_messageText, &_hintMessageText, &_notificationText, &_countDownTimeText,
-          &_countDownRestockerTimeText, &_FpsText, &_txtEndDayBtn, &_dayText, &_timeText})
+          &_countDownRestockerTimeText, &_countDownBuffPriceText, &_FpsText, &_txtEndDayBtn, &_dayText, &_timeText})
         map.Remap(*label);
     for (auto* button :
          {&_btnOpenBank, &_btnOpenBank2, &_developerButton, &_settingButton, &_shopContainerButton, &_endDayButton})
         map.Remap(*button);
     for (auto* node : {&_centerPoint, &_groupButtonPad, &_strokeAllInButton, &_messageContainer, &_hintMessageContainer,
                        &_notificationContainer, &_parentCoundDown, &_cashierCountDownTimeContainer,
-                       &_restockerCountDownTimeContainer})
+                       &_restockerCountDownTimeContainer, &_buffPriceCountDownTimeContainer})
         map.Remap(*node);
     map.Remap(_indicatorShopView);
     map.Remap(_topUI);

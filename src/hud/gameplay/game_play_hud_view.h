@@ -61,6 +61,9 @@ public:
     engine::Weak<engine::Node> _parentCoundDown;
     engine::Weak<engine::Node> _cashierCountDownTimeContainer, _restockerCountDownTimeContainer;
     engine::Weak<engine::Label> _countDownTimeText, _countDownRestockerTimeText;
+    // ---- the income boost's countdown, in the same group
+    engine::Weak<engine::Node> _buffPriceCountDownTimeContainer;
+    engine::Weak<engine::Label> _countDownBuffPriceText;
     // ---- debug builds only
     engine::Weak<engine::Label> _FpsText;
 

@@ -5,6 +5,7 @@
 #include "engine/loop/engine.h"
 #include "engine/scene/node.h"
 #include "hud/gameplay/deliver_container.h"
+#include "hud/gameplay/reward_free_container.h"
 #include "hud/tutorial/tut_system_container.h"
 
 namespace Game::UI::Hud {
@@ -24,6 +25,8 @@ void ProjectionContainer::RemapReferences(const engine::CloneMap& map) {
     map.Remap(deliverNoti);
     map.Remap(deliverContainer);
     map.Remap(tutSystemContainer);
+    map.Remap(rewardFreeContainer);
+    map.Remap(offerContainer);
 }
 
 void ProjectionContainer::RegisterProjection(std::shared_ptr<ProjectionData> data) {

@@ -16,6 +16,8 @@
 namespace Game::UI::Hud {
 
 class DeliverContainer;
+class OfferContainer;
+class RewardFreeContainer;
 class TutSystemContainer;
 
 enum class ProjectionType : std::int32_t {
@@ -43,8 +45,10 @@ class ProjectionContainer final : public engine::ComponentOf<ProjectionContainer
 public:
     engine::Weak<engine::Node> deliverNoti;  // the delivery notice, outside the queue
     engine::Weak<DeliverContainer> deliverContainer;
-    engine::Weak<TutSystemContainer> tutSystemContainer;  // the tutorial's text, guide and tip
-    std::uint8_t Count = 2;                               // the most panels visible at once
+    engine::Weak<TutSystemContainer> tutSystemContainer;    // the tutorial's text, guide and tip
+    engine::Weak<RewardFreeContainer> rewardFreeContainer;  // the free-box offer
+    engine::Weak<OfferContainer> offerContainer;            // the income-boost offer
+    std::uint8_t Count = 2;                                 // the most panels visible at once
 
     // Queues an entry (a type already queued keeps its first entry) and shows it if it fits.
     void RegisterProjection(std::shared_ptr<ProjectionData> data);

@@ -40,14 +40,15 @@ void TutorialHudView::Place(bool active, engine::Node* target, engine::Vec3 offs
             else
                 hand->SetLocalPosition(at);
         }
-        // Onto the target's pivot, through the screen, so the target may sit on any screen canvas.
+        // Onto the target's middle, through the screen, so the target may sit on any screen canvas and be placed
+        // by any pivot (a corner-pinned button still gets the hand on its face).
         auto* rootRect = root->GetComponent<engine::RectTransform>();
         auto* parentRect = rootRect ? rootRect->ParentRect() : nullptr;
         engine::Vec2 local{0};
         if (targetRect && parentRect) {
             const engine::Rect screen = targetRect->ScreenRect();
-            const engine::Vec2 pivot = screen.min + screen.size * targetRect->Pivot();
-            if (parentRect->ScreenToLocal(pivot, local)) {
+            const engine::Vec2 middle = screen.min + screen.size * 0.5f;
+            if (parentRect->ScreenToLocal(middle, local)) {
                 // Local space is relative to the parent's pivot; the root is anchored at that same point.
                 rootRect->SetAnchors(parentRect->Pivot(), parentRect->Pivot());
                 rootRect->SetAnchoredPosition(local + engine::Vec2(offset.x, offset.y));

@@ -25,7 +25,7 @@ public:
 
 protected:
     Domain::TextList& NewList(Domain::GameData& data) const override;
-    bool& NewFlag(Domain::NotificationModel& flags) const override { return flags.IsNewGrowth; }
+    bool Domain::NotificationModel::*NewFlag() const override { return &Domain::NotificationModel::IsNewGrowth; }
     std::string FlagName() const override { return std::to_string(_growthData.Key); }
     int RequiredStoreLevel() const override { return _growthData.RequiredStoreLevel; }
 

@@ -26,7 +26,7 @@ public:
 
 protected:
     Domain::TextList& NewList(Domain::GameData& data) const override;
-    bool& NewFlag(Domain::NotificationModel& flags) const override { return flags.IsNewLicenses; }
+    bool Domain::NotificationModel::*NewFlag() const override { return &Domain::NotificationModel::IsNewLicenses; }
     std::string FlagName() const override;
     int RequiredStoreLevel() const override { return _licenseData.RequiredStoreLevel; }
 

@@ -10,6 +10,7 @@
 #include "hud/indicator/notification_controller.h"
 #include "hud/widgets/item_ipoint.h"
 #include "menus/manager/manager_content.h"
+#include "menus/manager/new_item_flags.h"
 #include "menus/shop/shop_gates.h"
 #include "world/hub/game_manager.h"
 
@@ -18,7 +19,6 @@ namespace Game::UI::Shop {
 namespace {
 
 constexpr int kStepNewFlags = 3;  // new items are flagged once the first order is bought
-constexpr const char* kSeen = "_See";
 
 Domain::GameModel* Model() {
     auto* hub = Managers::GameManager::Instance();
@@ -34,10 +34,6 @@ void SetShown(const engine::Weak<engine::Label>& label, bool shown) {
 void SetText(const engine::Weak<engine::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
-bool Contains(const std::vector<std::string>& list, const std::string& text) {
-    return std::find(list.begin(), list.end(), text) != list.end();
-}
-
 }  // namespace
 
 void ItemUnlockUI::Bind(ManagerContent& managerContent) {
@@ -120,43 +116,17 @@ bool ItemUnlockUI::IsNewFlagDue() const {
 }
 
 void ItemUnlockUI::NewFlagRule() {
-    Domain::GameModel* model = Model();
-    if (!model) return;
-    Domain::GameData& data = model->GameData();
-    Domain::TextList& list = NewList(data);
-    if (!list) list.emplace();
-    const std::string name = FlagName();
-    const bool seen = Contains(*list, name + kSeen);
-    if (auto* dots = NotificationController::Instance(); dots && _indicatorIcon)
-        dots->ON_CHANGED.Invoke(_indicatorIcon.Get(), !seen, !seen);
-    if (!seen && !Contains(*list, name)) {
-        list->push_back(name);
-        if (!data.NotificationModel) data.NotificationModel = std::make_shared<Domain::NotificationModel>();
-        NewFlag(*data.NotificationModel) = true;
+    if (Domain::GameModel* model = Model()) {
+        Domain::GameData& data = model->GameData();
+        NewItemFlags::Raise(data, NewList(data), NewFlag(), FlagName(), _indicatorIcon.Get());
     }
 }
 
 void ItemUnlockUI::SeeIndicator() {
-    Domain::GameModel* model = Model();
-    if (!model) return;
-    Domain::GameData& data = model->GameData();
-    if (!data.NotificationModel || !NewFlag(*data.NotificationModel)) return;
-    Domain::TextList& list = NewList(data);
-    if (!list) list.emplace();
-    auto* dots = NotificationController::Instance();
-    const std::string name = FlagName();
-    if (!list->empty()) {
-        auto it = std::find(list->begin(), list->end(), name);
-        if (it != list->end()) *it = name + kSeen;
-        if (dots && _indicatorIcon) dots->ON_CHANGED.Invoke(_indicatorIcon.Get(), false, false);
+    if (Domain::GameModel* model = Model()) {
+        Domain::GameData& data = model->GameData();
+        NewItemFlags::See(data, NewList(data), NewFlag(), FlagName(), _indicatorIcon.Get());
     }
-    const bool allSeen = std::all_of(list->begin(), list->end(),
-                                     [](const std::string& entry) { return entry.find(kSeen) != std::string::npos; });
-    if (allSeen) {
-        NewFlag(*data.NotificationModel) = false;
-        if (dots && _indicatorIcon) dots->ON_CHANGED.Invoke(_indicatorIcon.Get(), false, true);
-    }
-    if (dots) dots->CheckIndicatorActives();
 }
 
 void ItemUnlockUI::RemapReferences(const engine::CloneMap& map) {

@@ -72,7 +72,7 @@ protected:
     virtual void OnClickPurchase() = 0;
     // The saved new-item list and flag of this kind of row, and the row's name in that list.
     virtual Domain::TextList& NewList(Domain::GameData& data) const = 0;
-    virtual bool& NewFlag(Domain::NotificationModel& flags) const = 0;
+    virtual bool Domain::NotificationModel::*NewFlag() const = 0;
     virtual std::string FlagName() const = 0;
     virtual int RequiredStoreLevel() const = 0;
 

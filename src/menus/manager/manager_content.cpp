@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/config/decoration_item_config.h"
 #include "foundation/config/game_config.h"
 #include "foundation/config/growth_config.h"
 #include "foundation/config/license_config.h"
@@ -10,8 +11,10 @@
 #include "foundation/config/staff_config.h"
 #include "foundation/domain/game_model.h"
 #include "hud/indicator/notification_controller.h"
+#include "menus/manager/decoration_list.h"
 #include "menus/manager/manager_lists.h"
 #include "menus/manager/manager_texts.h"
+#include "menus/shop/shop_gates.h"
 #include "menus/shop/shop_statics.h"
 #include "menus/store/store_gates.h"
 #include "menus/tabs/item_tag.h"
@@ -22,7 +25,7 @@ namespace Game::UI::Shop {
 
 namespace {
 
-enum List { kLicenses, kGrowth, kHiring };
+enum List { kLicenses, kGrowth, kDecoration, kHiring, kListCount };
 
 // A configuration from the window's table, whether it was handed over as const or not.
 template <class T>
@@ -36,6 +39,7 @@ const T* ConfigOf(const DataConfigScriptsTable& table, ConfigShopContent key) {
 ManagerContent::ManagerContent()
     : parentLicenses(std::make_unique<MLicensesUI>()),
       parentGrowth(std::make_unique<MGrowthUI>()),
+      parentDecoration(std::make_unique<MDecoration>()),
       parentHiring(std::make_unique<MHiring>()) {}
 
 ManagerContent::ManagerContent(const ManagerContent& other)
@@ -43,17 +47,20 @@ ManagerContent::ManagerContent(const ManagerContent& other)
       IShopContent(other),
       tagLicenses(other.tagLicenses),
       tagGrowth(other.tagGrowth),
+      tagDecoration(other.tagDecoration),
       tagHiring(other.tagHiring),
       parentLicenses(std::make_unique<MLicensesUI>(*other.parentLicenses)),
       parentGrowth(std::make_unique<MGrowthUI>(*other.parentGrowth)),
+      parentDecoration(std::make_unique<MDecoration>(*other.parentDecoration)),
       parentHiring(std::make_unique<MHiring>(*other.parentHiring)) {}
 
 ManagerContent::~ManagerContent() = default;
 
 void ManagerContent::RemapReferences(const engine::CloneMap& map) {
-    for (auto* tag : {&tagLicenses, &tagGrowth, &tagHiring}) map.Remap(*tag);
+    for (auto* tag : {&tagLicenses, &tagGrowth, &tagDecoration, &tagHiring}) map.Remap(*tag);
     parentLicenses->RemapReferences(map);
     parentGrowth->RemapReferences(map);
+    parentDecoration->RemapReferences(map);
     parentHiring->RemapReferences(map);
 }
 
@@ -70,6 +77,7 @@ void ManagerContent::InitLoad(const DataConfigScriptsTable& config) {
     const std::pair<engine::Weak<ItemTagBtn>*, void (ManagerContent::*)()> tags[] = {
         {&tagLicenses, &ManagerContent::OnClickLicensesTag},
         {&tagGrowth, &ManagerContent::OnClickGrowthTag},
+        {&tagDecoration, &ManagerContent::OnClickDecorationTag},
         {&tagHiring, &ManagerContent::OnClickHiringTag}};
     for (auto& [tag, handler] : tags) {
         if (ItemTagBtn* button = tag->Get()) {
@@ -85,6 +93,8 @@ void ManagerContent::InitLoad(const DataConfigScriptsTable& config) {
                                        ConfigOf<Config::LicenseConfig>(config, ConfigShopContent::License_Content));
     _scriptsTableGrowth = ConfigOf<Config::GrowthConfig>(config, ConfigShopContent::Growth_Content);
     parentGrowth->InitLoadProperties(*this, _scriptsTableGrowth);
+    parentDecoration->InitLoadProperties(
+        *this, ConfigOf<Config::DecorationItemConfig>(config, ConfigShopContent::DecorationItem_Content));
     parentHiring->InitLoadProperties(*this, ConfigOf<Config::HiringConfig>(config, ConfigShopContent::Hiring_Content),
                                      ConfigOf<Config::GameConfig>(config, ConfigShopContent::Gameconfig_Content));
 }
@@ -136,8 +146,10 @@ void ManagerContent::OnActiveContent(bool isActive) {
         const int level = EventGetCurrentLevelStore();
         parentLicenses->RefreshRequimentText(level);
         parentGrowth->RefreshRequimentText(level);
+        parentDecoration->RefreshRequimentText(level);
         parentHiring->RefreshState();
     }
+    if (EventGetDecorationActive && EventGetDataDecorTex) RefreshItemUIWithDecorationItem(EventGetDecorationActive());
 }
 
 // ---- sub-tabs
@@ -149,9 +161,9 @@ void ManagerContent::RefreshBtnTag(const ItemTagBtn* pressed) {
 
 void ManagerContent::ShowOnly(const ItemTagBtn* pressed, int list) {
     RefreshBtnTag(pressed);
-    ManagerSubList* lists[] = {parentLicenses.get(), parentGrowth.get(), parentHiring.get()};
+    ManagerSubList* lists[] = {parentLicenses.get(), parentGrowth.get(), parentDecoration.get(), parentHiring.get()};
     lists[list]->OnActive(true);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kListCount; ++i)
         if (i != list) lists[i]->OnActive(false);
     PlayShopSound();
 }
@@ -159,6 +171,18 @@ void ManagerContent::ShowOnly(const ItemTagBtn* pressed, int list) {
 void ManagerContent::OnClickLicensesTag() { ShowOnly(tagLicenses.Get(), kLicenses); }
 
 void ManagerContent::OnClickGrowthTag() { ShowOnly(tagGrowth.Get(), kGrowth); }
+
+void ManagerContent::OnClickDecorationTag() {
+    engine::Weak<ManagerContent> self(this);
+    parentDecoration->OnCallBackActive = [self] {
+        if (ManagerContent* tab = self.Get()) tab->CheckFinishTut21();
+    };
+    ShowOnly(tagDecoration.Get(), kDecoration);
+}
+
+void ManagerContent::CheckFinishTut21() {
+    if (auto* tut = Tut(); tut && tut->IsCurrentTutExtra(21)) tut->FinishTutExtra(21, true);
+}
 
 void ManagerContent::OnClickHiringTag() {
     Analytics::AnalyticsManager::EvenImpressionReward("hiring_tab");
@@ -208,6 +232,20 @@ void ManagerContent::RefreshItemUIWithGrowth(const std::vector<int>& growthActiv
 }
 
 void ManagerContent::RefreshItemUIWithHiring() { parentHiring->RefreshItemUIActive(); }
+
+void ManagerContent::RefreshItemUIWithDecorationItem(const std::vector<std::string>& decorationItemActive) {
+    if (!EventGetDataDecorTex) return;
+    parentDecoration->UpdateDecorationList();
+    parentDecoration->RefreshBtnPurchase(decorationItemActive, EventGetDataDecorTex());
+}
+
+void ManagerContent::BuyDecorItems(const std::vector<std::shared_ptr<Domain::ItemBuyInStore>>& lines) {
+    if (EventBuyDecorItems) EventBuyDecorItems(lines);
+}
+
+void ManagerContent::OpenPreviewDecorationTexture(const Config::DecorationItemData& data) {
+    if (EventShowDecorPreview) EventShowDecorPreview(data);
+}
 
 bool ManagerContent::IsCanBuyDecorItem(Domain::Money money, int levelRequiment) {
     if (!EventIsCanUnLockWithCondition) return false;

@@ -1,6 +1,6 @@
-// The shop window's Manager tab: licences, store sections and hiring behind three sub-tabs. The tab changes no saved
-// data itself: a row's request goes to the shop window through the events below, and the tab turns the answers into
-// messages on the window's message bar ("Not enough store level!", "Not enough money!").
+// The shop window's Manager tab: licences, store sections, decorations and hiring behind four sub-tabs. The tab changes
+// no saved data itself: a row's request goes to the shop window through the events below, and the tab turns the answers
+// into messages on the window's message bar ("Not enough store level!", "Not enough money!").
 #pragma once
 
 #include <functional>
@@ -11,7 +11,9 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "foundation/config/catalogue_enums.h"
+#include "foundation/config/decoration_item_config.h"
 #include "foundation/config/staff_config.h"
+#include "foundation/domain/item_buy_in_store.h"
 #include "foundation/domain/money.h"
 #include "menus/shop/shop_content.h"
 
@@ -28,6 +30,7 @@ class ItemTagBtn;
 
 namespace Game::UI::Shop {
 
+class MDecoration;
 class MGrowthUI;
 class MHiring;
 class MLicensesUI;
@@ -42,9 +45,10 @@ public:
     ~ManagerContent() override;
 
     // ---- set in the scene
-    engine::Weak<ItemTagBtn> tagLicenses, tagGrowth, tagHiring;
+    engine::Weak<ItemTagBtn> tagLicenses, tagGrowth, tagDecoration, tagHiring;
     std::unique_ptr<MLicensesUI> parentLicenses;
     std::unique_ptr<MGrowthUI> parentGrowth;
+    std::unique_ptr<MDecoration> parentDecoration;
     std::unique_ptr<MHiring> parentHiring;
 
     // ---- bound by the shop window
@@ -55,6 +59,12 @@ public:
     std::function<void(Domain::Money, int)> EventUnLockGrowth;
     std::function<void(Config::HiringType)> EventCreateStaff;
     std::function<int()> EventGetCurrentLevelStore;
+    // The current floor, wall and ceiling style keys.
+    std::function<std::vector<std::string>()> EventGetDataDecorTex;
+    // The owned style keys.
+    std::function<std::vector<std::string>()> EventGetDecorationActive;
+    std::function<void(const std::vector<std::shared_ptr<Domain::ItemBuyInStore>>&)> EventBuyDecorItems;
+    std::function<void(const Config::DecorationItemData&)> EventShowDecorPreview;
     std::function<void()> OnCallBackActive = [] {};  // the slide-in ended; replaced before each activation
     std::function<void()> OnCallBackOpenBank = [] {};
 
@@ -68,6 +78,7 @@ public:
     void RefreshBtnTag(const ItemTagBtn* pressed);
     void OnClickLicensesTag();
     void OnClickGrowthTag();
+    void OnClickDecorationTag();
     void OnClickHiringTag();
 
     // ---- the rows' requests
@@ -76,12 +87,21 @@ public:
     void RefreshItemUIWithLicense(const std::vector<std::string>& licenseActive);
     void RefreshItemUIWithGrowth(const std::vector<int>& growthActive);
     void RefreshItemUIWithHiring();
+    // Owned rows first, then the buttons against the current styles; only once the window has bound the styles.
+    void RefreshItemUIWithDecorationItem(const std::vector<std::string>& decorationItemActive);
+    // A decoration row places its pieces, or asks for a style's preview.
+    void BuyDecorItems(const std::vector<std::shared_ptr<Domain::ItemBuyInStore>>& lines);
+    void OpenPreviewDecorationTexture(const Config::DecorationItemData& data);
+    // Ends tutorial extra step 21 when it is the current one (the decoration list has slid in).
+    void CheckFinishTut21();
     // The checks of a purchase: true when it may go ahead, else the refusal is said and false.
     bool IsCanBuyDecorItem(Domain::Money money, int levelRequiment);
 
     const Config::ProductConfig* ProductConfig() const { return _productConfig; }
     const Config::GrowthConfig* GrowthConfig() const { return _scriptsTableGrowth; }
     ItemTagBtn* TabHiring() const { return tagHiring.Get(); }
+    ItemTagBtn* TabDecoration() const { return tagDecoration.Get(); }
+    MDecoration& GetParentDecoration() const { return *parentDecoration; }
     MLicensesUI& Licenses() const { return *parentLicenses; }
     MGrowthUI& Growth() const { return *parentGrowth; }
     MHiring& GetParentHiring() const { return *parentHiring; }
@@ -89,7 +109,7 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    // Shows `list`, hides the other two, releases the other buttons and plays the button sound.
+    // Shows `list`, hides the other three, releases the other buttons and plays the button sound.
     void ShowOnly(const ItemTagBtn* pressed, int list);
     // The common refusal: asks what is short and says so.
     void Refuse(Domain::Money money, int levelRequiment);

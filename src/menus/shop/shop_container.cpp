@@ -1,6 +1,7 @@
 #include "menus/shop/shop_container.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/loop/engine.h"
@@ -50,6 +51,8 @@ ShopContainer::ShopContainer(const ShopContainer& other)
       LockBank(other.LockBank),
       LockFurniture(other.LockFurniture),
       ScrollRectProduct(other.ScrollRectProduct),
+      ScrollRectDecor(other.ScrollRectDecor),
+      _goGachaPopup(other._goGachaPopup),
       _shopMessageNotiContainer(other._shopMessageNotiContainer),
       _textShopMessageNoti(other._textShopMessageNoti) {}
 
@@ -77,6 +80,12 @@ void ShopContainer::InitIndicators(NotificationController* notificationControlle
 // ---- opening and closing
 
 void ShopContainer::OnActiveShopContainer(int index, std::function<void()> callback) {
+    if (engine::Node* gacha = _goGachaPopup.Get(); gacha && _gameModel) {
+        int gachaLevel = 1;
+        if (auto* remote = Config::RemoteConfigService::InstanceOrNone())
+            if (auto settings = remote->RemoteGachaConfig()) gachaLevel = settings->StoreLevel;
+        gacha->SetActive(_gameModel->GameData().Level >= gachaLevel);
+    }
     CheckIndicatorsStateTabs();
     _isShowing = true;
     index = std::clamp(index, 0, int(lstTabBtn.empty() ? 2 : lstTabBtn.size() - 1));
@@ -140,15 +149,23 @@ void ShopContainer::ContainerActive(bool isActive, std::function<void()> callbac
         _sequenceOff.Kill();
         _sequenceOff = {};
         _slideIn.Kill();
+        // A jump to a tab while the window still slides in keeps what the opening waits for.
+        if (callback) {
+            _onSlideIn = [before = std::move(_onSlideIn), callback = std::move(callback)] {
+                if (before) before();
+                callback();
+            };
+        }
         setY(-height);
-        _slideIn = engine::To<float>(*panel, getY, setY, 0.f, kSlideSeconds).OnComplete([self, callback] {
+        _slideIn = engine::To<float>(*panel, getY, setY, 0.f, kSlideSeconds).OnComplete([self] {
             if (!self) return;
             if (auto* tut = Tut()) tut->Refresh2DTut();
-            if (callback) callback();
+            if (auto done = std::exchange(self->_onSlideIn, nullptr)) done();
         });
         return;
     }
     _slideIn.Kill();
+    _onSlideIn = nullptr;
     _sequenceOff.Kill();
     _sequenceOff =
         engine::To<float>(*panel, getY, setY, -height, kSlideSeconds).SetEase(engine::Ease::OutQuad).OnComplete([self] {
@@ -161,6 +178,7 @@ void ShopContainer::ContainerActive(bool isActive, std::function<void()> callbac
 
 void ShopContainer::ResetClosed() {
     _slideIn.Kill();
+    _onSlideIn = nullptr;
     _sequenceOff.Kill();
     _sequenceOff = {};
     _isShowing = false;
@@ -182,6 +200,11 @@ void ShopContainer::OnClickClose() {
 void ShopContainer::OnCallCloseNotSound() {
     if (IsTut2D()) return;
     ContainerActive(false, nullptr);
+}
+
+void ShopContainer::OnClickGoGacha() {
+    ContainerActive(false, nullptr);
+    PlayShopSound();
 }
 
 // ---- tabs
@@ -262,6 +285,7 @@ void ShopContainer::CheckIndicatorsStateTabs() {
         ShowDot(ShopDot::Furniture, flags.IsNewFurniture, false);
         ShowDot(ShopDot::Licenses, flags.IsNewLicenses, false);
         ShowDot(ShopDot::Growth, flags.IsNewGrowth, false);
+        ShowDot(ShopDot::Decoration, flags.IsNewDecoration, false);
         ShowDot(ShopDot::Hiring, flags.IsNewHiring, false);
     }
     if (IsFinishTut(*_gameModel, kStepBankDot)) {
@@ -269,8 +293,21 @@ void ShopContainer::CheckIndicatorsStateTabs() {
         if (auto* remote = Config::RemoteConfigService::InstanceOrNone())
             if (auto bank = remote->RemoteIndicatorBankConfig()) remoteOn = bank->TurnOn;
         ShowDot(ShopDot::BankTab, remoteOn || flags.IsBankTab, false);
+        ShowIndicatorGacha();
     }
     if (auto* dots = _notificationController.Get()) dots->CheckIndicatorActives();
+}
+
+void ShopContainer::ShowIndicatorGacha() {
+    if (!_gameModel) return;
+    Domain::GameData& data = _gameModel->GameData();
+    bool adOff = false;
+    if (auto* remote = Config::RemoteConfigService::InstanceOrNone())
+        if (auto gacha = remote->RemoteGachaConfig()) adOff = gacha->Option == 1;
+    const bool shown = (data.FreeGachaCount >= 1 && !adOff) || data.GachaCount == 0;
+    ShowDot(ShopDot::Gacha, shown, true);
+    if (!data.NotificationModel) data.NotificationModel = std::make_shared<Domain::NotificationModel>();
+    data.NotificationModel->IsGachabox = shown;
 }
 
 void ShopContainer::RemapReferences(const engine::CloneMap& map) {
@@ -282,8 +319,10 @@ void ShopContainer::RemapReferences(const engine::CloneMap& map) {
     map.Remap(managerContent);
     map.Remap(bankContent);
     map.Remap(Tut2DContainer);
-    for (auto* node : {&LockManager, &LockBank, &LockFurniture, &_shopMessageNotiContainer}) map.Remap(*node);
+    for (auto* node : {&LockManager, &LockBank, &LockFurniture, &_shopMessageNotiContainer, &_goGachaPopup})
+        map.Remap(*node);
     map.Remap(ScrollRectProduct);
+    map.Remap(ScrollRectDecor);
     map.Remap(_textShopMessageNoti);
 }
 

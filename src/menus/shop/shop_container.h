@@ -23,6 +23,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/config/ads_config.h"
 #include "foundation/config/catalogue_enums.h"
+#include "foundation/config/decoration_item_config.h"
 #include "foundation/config/staff_config.h"
 #include "foundation/domain/item_buy_in_store.h"
 #include "foundation/domain/money.h"
@@ -53,7 +54,19 @@ class StoreContent;
 using OrderLines = std::vector<std::shared_ptr<Domain::ItemBuyInStore>>;
 
 // The window's red dots, in the order they are registered.
-enum class ShopDot { StoreTab, ManagerTab, BankTab, Product, Furniture, Licenses, Growth, Hiring, Count };
+enum class ShopDot {
+    StoreTab,
+    ManagerTab,
+    BankTab,
+    Product,
+    Furniture,
+    Licenses,
+    Growth,
+    Decoration,
+    Hiring,
+    Gacha,
+    Count
+};
 constexpr std::size_t kShopDotCount = std::size_t(ShopDot::Count);
 
 class ShopContainer final : public engine::ComponentOf<ShopContainer> {
@@ -75,15 +88,19 @@ public:
     engine::Weak<engine::RectTransform> Tut2DContainer;
     engine::Weak<engine::Node> LockManager, LockBank, LockFurniture;
     engine::Weak<engine::ScrollView> ScrollRectProduct;  // the product list, held still under the overlay
+    engine::Weak<engine::ScrollView> ScrollRectDecor;    // the decoration list, held still under the screen hand
+    engine::Weak<engine::Node> _goGachaPopup;            // the panel with the mystery-box button
     // The message bar.
     engine::Weak<engine::Node> _shopMessageNotiContainer;
     engine::Weak<engine::Label> _textShopMessageNoti;
 
     // ---- raised only while someone listens
-    Managers::Event<> CloseShopEvent;                      // the slide-out ended
-    Managers::Event<const OrderLines&> EventStoreContent;  // an order to pay
-    Managers::Event<int> EventUnLockGrowth;                // a store section was bought
-    Managers::Event<Config::HiringType> EventCreateStaff;  // a hire was paid for
+    Managers::Event<> CloseShopEvent;                                             // the slide-out ended
+    Managers::Event<const OrderLines&> EventStoreContent;                         // an order to pay
+    Managers::Event<int> EventUnLockGrowth;                                       // a store section was bought
+    Managers::Event<Config::HiringType> EventCreateStaff;                         // a hire was paid for
+    Managers::Event<const OrderLines&> EventBuyDecorItems;                        // owned decorations to place
+    Managers::Event<const Config::DecorationItemData&> EventShowPreviewDecorTex;  // an owned style to preview
 
     ShopContainer() = default;
     ShopContainer(const ShopContainer& other);
@@ -112,6 +129,8 @@ public:
     void ResetClosed();
     void OnClickClose();
     void OnCallCloseNotSound();
+    // The mystery-box button: the window slides out with its sound (the mystery box opens over the store).
+    void OnClickGoGacha();
 
     // ---- tabs
     void OnClickTabStore();
@@ -124,6 +143,8 @@ public:
     // ---- red dots
     void CheckIndicatorsStateTabs();
     IndicatorView* Dot(ShopDot dot) const;
+    // The mystery-box dot: on while a free roll waits (the day's first, or one by ad); kept in the saved flags.
+    void ShowIndicatorGacha();
 
     // ---- what the tabs ask of the game
     void HandleBankingRewardAd(Config::TypeBankReward type, float value);
@@ -134,6 +155,9 @@ public:
 
     // ---- tutorial overlay and message bar
     void OnActiveTut2D(bool isActive, engine::RectTransform* target);
+    // The screen hand points somewhere: the decoration list holds still until the step ends.
+    void OnActiveTut2DGlobal(bool isActive, engine::Node* target, engine::Vec3 offset, engine::Vec3 handOffset);
+    void OnFinishTut();
     void SetNotification(const std::string& text);
 
     void RemapReferences(const engine::CloneMap& map) override;
@@ -160,6 +184,7 @@ private:
     std::vector<engine::Weak<ItemTabBtn>> lstTabBtn;
     float _height = -1;
     engine::Tween _sequenceOff, _slideIn, _sequenceFxHand;
+    std::function<void()> _onSlideIn;  // run once the window is fully in
     engine::CancelSource _notifcationTokenSource;
     int _currentTab = -1;
     bool _isInitLoad = false;

@@ -14,6 +14,7 @@
 #include "hud/indicator/notification_controller.h"
 #include "hud/widgets/item_ipoint.h"
 #include "menus/bank/bank_content.h"
+#include "menus/manager/decoration_list.h"
 #include "menus/manager/manager_content.h"
 #include "menus/manager/manager_lists.h"
 #include "menus/shop/shop_container.h"
@@ -115,11 +116,27 @@ void ShopContainer::BindManager() {
     manager->EventCreateStaff = [self](Config::HiringType type) {
         if (self) self->EventCreateStaff.Invoke(type);
     };
+    manager->EventGetDataDecorTex = [self] {
+        if (!self || !self->_gameModel) return std::vector<std::string>{};
+        const Domain::GameModel& model = *self->_gameModel;
+        return std::vector<std::string>{model.GetStyleSan(), model.GetStyleTuong(), model.GetStyleTran()};
+    };
+    manager->EventGetDecorationActive = [self] {
+        if (!self || !self->_gameModel) return std::vector<std::string>{};
+        return self->_gameModel->GameData().DecorationsTextureActive.value_or(std::vector<std::string>{});
+    };
+    manager->EventBuyDecorItems = [self](const OrderLines& lines) {
+        if (self) self->EventBuyDecorItems.Invoke(lines);
+    };
+    manager->EventShowDecorPreview = [self](const Config::DecorationItemData& data) {
+        if (self) self->EventShowPreviewDecorTex.Invoke(data);
+    };
     static_cast<IShopContent*>(manager)->InitLoadContent(_table);
     if (!_gameModel) return;
     const Domain::GameData& data = _gameModel->GameData();
     manager->Licenses().RefreshItemUIActive(data.LicenseKeysActive.value_or(std::vector<std::string>{}));
     manager->Growth().RefreshItemUIActive(data.GrowthKeysActive.value_or(std::vector<int>{}));
+    manager->RefreshItemUIWithDecorationItem(data.DecorationsTextureActive.value_or(std::vector<std::string>{}));
     manager->GetParentHiring().RefreshItemUIActive();
 }
 
@@ -129,6 +146,7 @@ void ShopContainer::RefreshManagerRows() {
     const int level = _gameModel->GameData().Level;
     manager->Licenses().RefreshRequimentText(level);
     manager->Growth().RefreshRequimentText(level);
+    manager->GetParentDecoration().RefreshRequimentText(level);
     manager->GetParentHiring().RefreshState();
 }
 
@@ -235,6 +253,7 @@ void ShopContainer::OnActiveTut2D(bool isActive, engine::RectTransform* target) 
         const auto& flags = _gameModel->GameData().NotificationModel;
         const bool covered = LockBank && LockBank->ActiveInHierarchy();
         ShowDot(ShopDot::BankTab, !covered && flags && flags->IsBankTab, false);
+        ShowIndicatorGacha();
     }
     engine::RectTransform* handRect = Tut2DContainer.Get();
     if (target && handRect) {
@@ -258,6 +277,15 @@ void ShopContainer::OnActiveTut2D(bool isActive, engine::RectTransform* target) 
     } else {
         hand->SetLocalScale(engine::Vec3(1));
     }
+}
+
+void ShopContainer::OnActiveTut2DGlobal(bool /*isActive*/, engine::Node* /*target*/, engine::Vec3 /*offset*/,
+                                        engine::Vec3 /*handOffset*/) {
+    if (auto* scroll = ScrollRectDecor.Get()) scroll->vertical = false;
+}
+
+void ShopContainer::OnFinishTut() {
+    if (auto* scroll = ScrollRectDecor.Get()) scroll->vertical = true;
 }
 
 // ---- message bar

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/config/ads_config.h"
 #include "foundation/config/decoration_item_config.h"
 #include "foundation/config/furniture_config.h"
@@ -19,17 +20,25 @@
 #include "foundation/core/utilities/enum_utils.h"
 #include "foundation/domain/game_model.h"
 #include "hud/base/hud_manager.h"
+#include "hud/decor/decor_tex_container_hud_mediator.h"
+#include "hud/gacha/gacha_hud_mediator.h"
+#include "hud/gameplay/game_play_hud_mediator.h"
 #include "hud/indicator/notification_controller.h"
+#include "hud/widgets/item_ipoint.h"
 #include "menus/cart/cart_hud_mediator.h"
 #include "menus/cart/cart_hud_view.h"
+#include "menus/manager/decoration_list.h"
+#include "menus/manager/item_decoration_ui.h"
 #include "menus/manager/manager_content.h"
 #include "menus/shop/shop_gates.h"
+#include "menus/shop/shop_statics.h"
 #include "menus/tabs/item_tag.h"
 #include "progression/quest/quest_tracking.h"
 #include "services/analytics/analytics_manager.h"
 #include "world/deliver/deliver_module.h"
 #include "world/expand/expand_store_module.h"
 #include "world/hub/game_manager.h"
+#include "world/pool/go_pool_module.h"
 
 namespace Game::UI::Shop {
 
@@ -66,6 +75,7 @@ void ShopContainerMediator::InjectFields(Injection::Injector& inject) {
     inject(_hudManager, _productConfig, _furnitureConfig, _licenseConfig, _growthConfig, _decorationItemConfig,
            _bankConfig, _adsConfig, _gameManager, _gameConfig, _hiringConfig);
     if (inject.Bound().Has<Level::Modules::EmployeeModule>()) inject(_employeeModule);
+    if (inject.Bound().Has<Level::Modules::GOPoolModule>()) inject(_goPoolModule);
 }
 
 DataConfigScriptsTable ShopContainerMediator::MakeTable() const {
@@ -98,6 +108,13 @@ void ShopContainerMediator::Show() {
         // For the whole run: the overlay follows the tutorial whether the window is open or not.
         if (auto* tut = Tut()) tut->EventActive2DTut.Add(window, &ShopContainer::OnActiveTut2D);
     }
+    if (auto* tut = Tut()) {
+        tut->EventActive2DTutGlobal.Add(window, &ShopContainer::OnActiveTut2DGlobal);
+        // Added once and kept past the hide: a step that ends while the window is closed still frees the list.
+        tut->EventFinishTut.Remove(window, &ShopContainer::OnFinishTut);
+        tut->EventFinishTut.Add(window, &ShopContainer::OnFinishTut);
+    }
+    SetUpObjectTut();
     std::weak_ptr<Core::UI::Mediator> weak = weak_from_this();
     window->OnActiveShopContainer(ShopContainer::kStore, [weak] {
         if (auto self = std::static_pointer_cast<ShopContainerMediator>(weak.lock())) self->CheckTutExtraOpenShop();
@@ -105,6 +122,17 @@ void ShopContainerMediator::Show() {
     window->EventStoreContent.Add(this, &Self::EventBuyStore);
     window->EventUnLockGrowth.Add(this, &Self::HandleUnLockSectionGrowth);
     window->EventCreateStaff.Add(this, &Self::OnCreateStaff);
+    window->EventBuyDecorItems.Add(this, &Self::EventBuyDecorItems);
+    window->EventShowPreviewDecorTex.Add(this, &Self::HandleShowPreviewDecorTex);
+    std::weak_ptr<Core::UI::Mediator> opener = weak_from_this();
+    if (auto* statics = ShopStatics::Find())
+        statics->eventTabDecorationItemLock = [opener] {
+            if (auto self = std::static_pointer_cast<ShopContainerMediator>(opener.lock())) self->OnclickGoGacha();
+        };
+    if (ItemIPointBtn* gacha = View()._btnGoGacha.Get()) {
+        gacha->RemoveAllEventOnClick();
+        gacha->RegisterOnClick(engine::Delegate<>::Bind(this, &Self::OnclickGoGacha));
+    }
     _subscribed = true;
 }
 
@@ -117,6 +145,11 @@ void ShopContainerMediator::Hide() {
     window->EventStoreContent.Remove(this, &Self::EventBuyStore);
     window->EventUnLockGrowth.Remove(this, &Self::HandleUnLockSectionGrowth);
     window->EventCreateStaff.Remove(this, &Self::OnCreateStaff);
+    window->EventBuyDecorItems.Remove(this, &Self::EventBuyDecorItems);
+    window->EventShowPreviewDecorTex.Remove(this, &Self::HandleShowPreviewDecorTex);
+    if (auto* tut = Tut()) tut->EventActive2DTutGlobal.Remove(window, &ShopContainer::OnActiveTut2DGlobal);
+    if (ShopContainerHudView* view = ViewOrNone())
+        if (ItemIPointBtn* gacha = view->_btnGoGacha.Get()) gacha->RemoveAllEventOnClick();
     _subscribed = false;
     // Hidden without the slide-out (play ended, or another screen closed it): the next show opens it again.
     if (window->IsShowing()) window->ResetClosed();
@@ -126,13 +159,126 @@ void ShopContainerMediator::OnActiveCustom(int index) {
     if (ShopContainer* window = View().Window()) window->OnActiveShopContainer(index, nullptr);
 }
 
-void ShopContainerMediator::OnOpenHiringTag() {
+void ShopContainerMediator::OnOpenHiringTag() { OpenManagerSubTab(&ManagerContent::TabHiring, "OnOpenHiringTag"); }
+
+void ShopContainerMediator::OnOpenDecorationTag() {
+    OpenManagerSubTab(&ManagerContent::TabDecoration, "OnOpenDecorationTag");
+}
+
+void ShopContainerMediator::OpenManagerSubTab(ItemTagBtn* (ManagerContent::*tab)() const, const char* log) {
     ShopContainer* window = View().Window();
     if (!window) return;
     window->OnActiveShopContainer(ShopContainer::kManager, nullptr);
     if (ManagerContent* manager = window->managerContent.Get())
-        if (ItemTagBtn* hiring = manager->TabHiring()) hiring->OnClick();
-    engine::CurrentLog().Info("OnOpenHiringTag");
+        if (ItemTagBtn* button = (manager->*tab)()) button->OnClick();
+    engine::CurrentLog().Info("{}", log);
+}
+
+void ShopContainerMediator::RefreshDecorationUIItem() {
+    ShopContainer* window = View().Window();
+    ManagerContent* manager = window ? window->managerContent.Get() : nullptr;
+    if (!manager) return;
+    manager->RefreshItemUIWithDecorationItem(
+        _gameManager->Model->GameData().DecorationsTextureActive.value_or(std::vector<std::string>{}));
+}
+
+void ShopContainerMediator::SetUpObjectTut() {
+    ShopContainer* window = View().Window();
+    if (!window) return;
+    auto& anchors = Managers::GameManager::TutAnchors();
+    if (ItemIPointBtn* gacha = View()._btnGoGacha.Get())
+        Managers::TutorialAnchors::SetFirst(anchors.Tut_BtnOpenGacha,
+                                            gacha->GetNode().GetComponent<engine::RectTransform>());
+    if (ItemTabBtn* manager = window->_btnManager.Get())
+        Managers::TutorialAnchors::SetFirst(anchors.Tut_BtnTabManager, &manager->GetNode());
+    if (ManagerContent* manager = window->managerContent.Get())
+        if (ItemTagBtn* decoration = manager->TabDecoration())
+            Managers::TutorialAnchors::SetFirst(anchors.Tut_BtnTabDecor, &decoration->GetNode());
+    SetUpObjectTutdecor();
+}
+
+void ShopContainerMediator::SetUpObjectTutdecor() {
+    const auto& key = _gameManager->Model->GameData().TutDecorKeyCode;
+    ShopContainer* window = View().Window();
+    ManagerContent* manager = window ? window->managerContent.Get() : nullptr;
+    if (!key || key->empty() || !manager) return;
+    if (ItemDecorationUI* row = manager->GetParentDecoration().GetItemDecorationUI(*key))
+        if (ItemIPointBtn* use = row->GetBtnPurchase())
+            Managers::TutorialAnchors::SetFirst(Managers::GameManager::TutAnchors().Tut_BtnUseDecor, &use->GetNode());
+}
+
+void ShopContainerMediator::EventBuyDecorItems(const OrderLines& lines) {
+    Quest::QuestTracking* quests = Quest::QuestTracking::Instance();
+    Domain::Money total;
+    for (const auto& line : lines) {
+        if (!line) continue;
+        total.AddMoney(line->Price);
+        if (quests)
+            quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_BuyDecoration, line->AmountItem,
+                                                QuestStageData::Discovery);
+    }
+    const float spent = total.GetMoneyFloatValue();
+    if (quests) {
+        quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Daily_SpendMoney, spent, QuestStageData::Daily);
+        quests->UpdateKeyQuestTrackingCache(KeyQuestTracking::Unique_SpendMoney, spent, QuestStageData::Discovery);
+        quests->SendCacheUpdateKeyQuestsTracking();
+    }
+    Domain::GameModel& model = *_gameManager->Model;
+    model.AddCash(-spent);
+    AnalyticsManager::SetBuyDecorItemId(AnalyticsManager::GetBuyDecorItemId() + 1);
+    bool returned = false;
+    for (const auto& line : lines) {
+        if (!line) continue;
+        // The spawn saves the box, and with it the piece taken out of storage, before it first waits; a line
+        // that makes no box gives its piece back.
+        auto& boxes = model.GameData().ProductBoxModels;
+        const std::size_t before = boxes ? boxes->size() : 0;
+        if (Level::Modules::GOPoolModule* pools = _goPoolModule.Get()) pools->SpawnProductBox(*line);
+        if ((boxes ? boxes->size() : 0) > before) continue;
+        engine::CurrentLog().Warning("[Shop] no box for decoration \"{}\": the piece stays in storage",
+                                     line->KeyCodeItem);
+        if (auto& counts = model.GameData().DecorationsItemCount)
+            for (auto& count : *counts)
+                if (count && count->Key == line->KeyCodeItem) {
+                    count->CountCurrent += line->AmountItem;
+                    break;
+                }
+        returned = true;
+    }
+    if (returned) RefreshDecorationUIItem();
+}
+
+void ShopContainerMediator::HandleShowPreviewDecorTex(const Config::DecorationItemData& data) {
+    const auto& owned = _gameManager->Model->GameData().DecorationsTextureActive;
+    if (!owned || std::find(owned->begin(), owned->end(), data.KeyCode) == owned->end()) return;
+    std::shared_ptr<Hud::DecorTexContainerHudMediator> preview;
+    try {
+        preview = _hudManager->ShowAdditional<Hud::DecorTexContainerHudMediator>();
+    } catch (const std::exception& error) {
+        engine::CurrentLog().Error("[Shop] the style preview could not open: {}", error.what());
+    }
+    if (!preview) return;
+    if (auto gameplay = _hudManager->GetHUD<Hud::GamePlayHudMediator>()) gameplay->CheckRegisterAndShowBtnEndDay();
+    engine::Weak<ShopContainer> window = _shopContainertemp;
+    Domain::GameModel* model = _gameManager->Model.get();
+    preview->InitLoadDataConfirm(data, [window, model] {
+        if (ShopContainer* shop = window.Get(); shop && model)
+            if (ManagerContent* manager = shop->managerContent.Get())
+                manager->RefreshItemUIWithDecorationItem(
+                    model->GameData().DecorationsTextureActive.value_or(std::vector<std::string>{}));
+    });
+    if (ShopContainer* shop = _shopContainertemp.Get()) shop->OnCallCloseNotSound();
+    if (auto* tut = Tut(); tut && tut->IsCurrentTutExtra(22)) tut->FinishTutExtra(22, true);
+    engine::CurrentLog().Info("HandleShowPreviewDecorTex");
+}
+
+void ShopContainerMediator::OnclickGoGacha() {
+    auto keep = shared_from_this();  // the window's slide-out hides this mediator later
+    engine::CurrentLog().Info("Go Gacha");
+    AnalyticsManager::EventLootBoxStrore();
+    _hudManager->ShowAdditional<Hud::GachaHudMediator>();
+    if (ShopContainer* shop = _shopContainertemp.Get()) shop->OnClickGoGacha();
+    if (auto* tut = Tut(); tut && tut->IsCurrentTutExtra(16)) tut->FinishTutExtra(16, true);
 }
 
 void ShopContainerMediator::OnCreateStaff(Config::HiringType type) {

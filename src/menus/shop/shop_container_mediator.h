@@ -11,6 +11,7 @@
 #include "foundation/core/injection.h"
 #include "foundation/core/mediator.h"
 #include "hud/base/base_hud.h"
+#include "hud/widgets/item_ipoint.h"
 #include "menus/shop/shop_container.h"
 
 namespace Game::Config {
@@ -27,6 +28,7 @@ class ProductConfig;
 namespace Game::Level::Modules {
 class DeliverModule;
 class EmployeeModule;
+class GOPoolModule;
 }  // namespace Game::Level::Modules
 namespace Game::Managers {
 class GameManager;
@@ -34,15 +36,22 @@ class GameManager;
 namespace Game::UI::Hud {
 class HudManager;
 }
+namespace Game::UI {
+class ItemTagBtn;
+}
 
 namespace Game::UI::Shop {
 
 class ShopContainerHudView final : public engine::ComponentOf<ShopContainerHudView, Hud::BaseHud> {
 public:
     engine::Weak<ShopContainer> _shopContainer;
+    engine::Weak<ItemIPointBtn> _btnGoGacha;  // opens the mystery box
 
     ShopContainer* Window() const { return _shopContainer.Get(); }
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(_shopContainer); }
+    void RemapReferences(const engine::CloneMap& map) override {
+        map.Remap(_shopContainer);
+        map.Remap(_btnGoGacha);
+    }
 };
 
 class ShopContainerMediator final : public Core::UI::MediatorOf<ShopContainerHudView> {
@@ -59,11 +68,25 @@ public:
     void OnActiveCustom(int index);
     // Shows the window on the manager tab's hiring list (a tap on a hiring board in the store).
     void OnOpenHiringTag();
+    // Shows the window on the manager tab's decoration list (the mystery box's go-to-decoration).
+    void OnOpenDecorationTag();
+    // The decoration rows again from the saved game.
+    void RefreshDecorationUIItem();
 
     // ---- the window's events
     // Pays for an order and hands it to delivery. An empty order, or one already paid, does nothing.
     void EventBuyStore(const OrderLines& lines);
     void HandleUnLockSectionGrowth(int key);
+    // Places owned decorations: one box per line at the drop point. A piece whose box cannot be made goes back to
+    // storage.
+    void EventBuyDecorItems(const OrderLines& lines);
+    // Opens the style preview of an owned style; a style not owned does nothing.
+    void HandleShowPreviewDecorTex(const Config::DecorationItemData& data);
+    // Opens the mystery box and slides the window out.
+    void OnclickGoGacha();
+    // The tutorial's anchors in the window, each set once.
+    void SetUpObjectTut();
+    void SetUpObjectTutdecor();
     // A hire was paid for: the window makes way and the employee comes to work.
     void OnCreateStaff(Config::HiringType type);
     void OnCloseShop();
@@ -79,6 +102,8 @@ protected:
 
 private:
     DataConfigScriptsTable MakeTable() const;
+    // The window on the manager tab with the sub-tab `tab` clicked.
+    void OpenManagerSubTab(ItemTagBtn* (ManagerContent::*tab)() const, const char* log);
 
     Injection::Inject<Hud::HudManager> _hudManager;
     Injection::Inject<Config::ProductConfig> _productConfig;
@@ -92,6 +117,7 @@ private:
     Injection::Inject<Config::GameConfig> _gameConfig;
     Injection::Inject<Config::HiringConfig> _hiringConfig;
     Injection::Inject<Level::Modules::EmployeeModule> _employeeModule;  // none in a level without staff
+    Injection::Inject<Level::Modules::GOPoolModule> _goPoolModule;      // none in a level without pools
 
     engine::Weak<ShopContainer> _shopContainertemp;
     bool _subscribed = false;

@@ -3,6 +3,7 @@
 // nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "foundation/core/per_run.h"
@@ -13,6 +14,8 @@ namespace Game::UI::Shop {
 struct ShopStatics {
     bool isTut2D = false;
     Managers::Event<const std::string&> onSetNotifi;
+    // A tap on a locked decoration row: opens the mystery box (set by the window's mediator at each show).
+    std::function<void()> eventTabDecorationItemLock;
 
     static ShopStatics* Find() { return Core::IsRunning() ? &Core::PerRun<ShopStatics>() : nullptr; }
 };

@@ -14,6 +14,7 @@
 #include "foundation/core/pool/component_pool_factory.h"
 #include "foundation/core/utilities/enum_utils.h"
 #include "foundation/domain/game_model.h"
+#include "progression/quest/quest_system.h"
 #include "world/box/product_box_controller.h"
 #include "world/box/product_box_view.h"
 #include "world/hub/game_manager.h"
@@ -79,12 +80,21 @@ void GOPoolModule::Initialize() {
     SpawnProductBoxFromSavedData();
     SpawnShelfFromSavedData();
     SpawnDecorationItemFromSavedData();
+    // Quest boxes come from here: the quest system names them by these configurations and raises their spawn.
+    if (auto* quests = Quest::QuestSystem::Instance()) {
+        quests->LoadConfigDependecy(_productConfig.Get(), _furnitureConfig.Get(), _decorationItemConfig.Get());
+        quests->EventSpawnProductBox.Add(
+            engine::Delegate<const Domain::ItemBuyInStore&>::Bind(this, &GOPoolModule::QuestSpawnProductBox));
+    }
 }
 
 void GOPoolModule::Dispose() {
     if (_disposed) return;
     _disposed = true;
     _cts.Cancel();
+    if (auto* quests = Quest::QuestSystem::Instance())
+        quests->EventSpawnProductBox.Remove(
+            engine::Delegate<const Domain::ItemBuyInStore&>::Bind(this, &GOPoolModule::QuestSpawnProductBox));
 }
 
 void GOPoolModule::BuildPools() {

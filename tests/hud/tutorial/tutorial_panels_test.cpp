@@ -44,10 +44,10 @@ TEST_F(TutorialHandTest, TheHandLandsOnItsTargetAtTheEndOfTheFrameAndAZeroOffset
     Frame(2);
     ASSERT_TRUE(view._parentTut2D->ActiveSelf());
     EXPECT_EQ(Hand().AnchoredPosition(), Vec2(23, -13));
-    // The root's pivot on the button's pivot (its lower-left corner here), on screen.
+    // The root's pivot on the button's middle, on screen, though the button is pinned by its lower-left corner.
     const engine::Rect rootOnScreen = Root().ScreenRect();
     const Vec2 rootPoint = rootOnScreen.min + rootOnScreen.size * Root().Pivot();
-    const Vec2 buttonPoint = button.ScreenRect().min;
+    const Vec2 buttonPoint = button.ScreenRect().min + button.ScreenRect().size * 0.5f;
     EXPECT_NEAR(rootPoint.x, buttonPoint.x, 0.6f);
     EXPECT_NEAR(rootPoint.y, buttonPoint.y, 0.6f);
     EXPECT_TRUE(view.IsPulsing());
