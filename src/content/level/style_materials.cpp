@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "content/palette.h"
+#include "engine/render/kit/patterns.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "progression/styles/decor_tex_module.h"
@@ -13,6 +14,8 @@ namespace content::level {
 
 using engine::Color;
 using engine::Vec2;
+using engine::kit::Hash;
+using engine::kit::Shade;
 namespace p = content::palette;
 
 namespace {
@@ -125,16 +128,6 @@ const Recipe* Find(std::string_view name) {
 
 int Wrap(int i, int n) { return n <= 0 ? 0 : ((i % n) + n) % n; }
 
-float Hash(std::uint32_t seed, int x, int y) {
-    std::uint32_t h = seed * 0x9e3779b9u ^ std::uint32_t(x) * 0x85ebca6bu ^ std::uint32_t(y) * 0xc2b2ae35u;
-    h ^= h >> 16;
-    h *= 0x7feb352du;
-    h ^= h >> 15;
-    h *= 0x846ca68bu;
-    h ^= h >> 16;
-    return float(h & 0xffffff) / float(0xffffff);
-}
-
 // Smooth value noise repeating every 1 across, with `px` x `py` cells.
 float Noise(std::uint32_t seed, Vec2 uv, int px, int py) {
     const float fx = uv.x * float(px), fy = uv.y * float(py);
@@ -152,11 +145,6 @@ float Noise(std::uint32_t seed, Vec2 uv, int period) { return Noise(seed, uv, pe
 float Fbm(std::uint32_t seed, Vec2 uv, int period) {
     return Noise(seed, uv, period) * 0.55f + Noise(seed + 1, uv, period * 2) * 0.3f +
            Noise(seed + 2, uv, period * 4) * 0.15f;
-}
-
-Color Shade(Color c, float amount) {
-    return {std::clamp(c.r * (1 + amount), 0.f, 1.f), std::clamp(c.g * (1 + amount), 0.f, 1.f),
-            std::clamp(c.b * (1 + amount), 0.f, 1.f), c.a};
 }
 
 // 0 within `halfSeam` of a cell's edge, 1 inside, with a soft step of one pixel (`pixel` in cell units) so the

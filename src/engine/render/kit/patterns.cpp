@@ -7,22 +7,6 @@ namespace engine::kit {
 
 namespace {
 
-// Deterministic noise from integers, 0..1.
-float Hash(std::uint32_t seed, int x, int y) {
-    std::uint32_t h = seed * 0x9e3779b9u ^ std::uint32_t(x) * 0x85ebca6bu ^ std::uint32_t(y) * 0xc2b2ae35u;
-    h ^= h >> 16;
-    h *= 0x7feb352du;
-    h ^= h >> 15;
-    h *= 0x846ca68bu;
-    h ^= h >> 16;
-    return float(h & 0xffffff) / float(0xffffff);
-}
-
-Color Shade(Color c, float amount) {
-    return {std::clamp(c.r * (1 + amount), 0.f, 1.f), std::clamp(c.g * (1 + amount), 0.f, 1.f),
-            std::clamp(c.b * (1 + amount), 0.f, 1.f), c.a};
-}
-
 // Smooth periodic value noise: `period` cells across the unit square.
 float ValueNoise(std::uint32_t seed, Vec2 p, int period) {
     Vec2 f = p * float(period);
@@ -119,6 +103,21 @@ Color PixelOf(const PatternStyle& s, Vec2 uv, Vec2 pixel) {
 }
 
 }  // namespace
+
+float Hash(std::uint32_t seed, int x, int y) {
+    std::uint32_t h = seed * 0x9e3779b9u ^ std::uint32_t(x) * 0x85ebca6bu ^ std::uint32_t(y) * 0xc2b2ae35u;
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return float(h & 0xffffff) / float(0xffffff);
+}
+
+Color Shade(Color c, float amount) {
+    return {std::clamp(c.r * (1 + amount), 0.f, 1.f), std::clamp(c.g * (1 + amount), 0.f, 1.f),
+            std::clamp(c.b * (1 + amount), 0.f, 1.f), c.a};
+}
 
 Bitmap Paint(const PatternStyle& style, int width, int height) {
     Bitmap image(width, height);

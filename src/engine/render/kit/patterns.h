@@ -25,4 +25,9 @@ struct PatternStyle {
 // An image of `width` x `height` pixels.
 Bitmap Paint(const PatternStyle& style, int width, int height);
 
+// Deterministic noise from integers, 0..1: the same arguments always give the same value.
+float Hash(std::uint32_t seed, int x, int y);
+// `c` lighter (amount > 0) or darker (< 0) by that share, kept within 0..1.
+Color Shade(Color c, float amount);
+
 }  // namespace engine::kit
