@@ -123,9 +123,7 @@ struct ShopFixture : Level::Modules::PoolFixture {
     }
     // The shown ad ends: watched to its end, or closed early.
     void EndAd(bool watched) {
-        const std::string unit = ads.shows.back();
-        if (watched) ads.listener.onReward(unit);
-        ads.listener.onHidden(unit);
+        ads.EndShown(watched);
         Frame(2);
     }
 

@@ -14,6 +14,7 @@
 #include "progression/offers/reward_free_module.h"
 #include "services/analytics/scripted_services.h"
 #include "services/mediation/mediation_manager.h"
+#include "services/mediation/ready_ads.h"
 #include "world/pool/pool_fixture.h"
 
 namespace Game::Level::Modules {
@@ -109,19 +110,11 @@ struct OffersFixture : PoolFixture {
 
     // Rewarded ads started, with one ad loaded.
     void AdsReady() {
-        auto& mediation = Mediation::MediationManager::Instance();
-        if (!Mediation::MediationManager::IsInitFinished()) {
-            mediation.Init();
-            ads.starts.back()();
-            Frame();
-        }
-        ads.ready = true;
+        ReadyAds(ads, [this] { Frame(); });
     }
     // The ad on screen ends: watched to its end, or closed early.
     void EndAd(bool watched) {
-        const std::string unit = ads.shows.back();
-        if (watched) ads.listener.onReward(unit);
-        ads.listener.onHidden(unit);
+        ads.EndShown(watched);
         Frame(2);
     }
 

@@ -98,6 +98,13 @@ struct RewardedAds final : engine::online::RewardedAds {
         ready = false;
     }
     std::optional<std::string> CountryCode() const override { return country; }
+
+    // The ad on screen ends: watched to its end, or closed early.
+    void EndShown(bool watched) {
+        const std::string unit = shows.back();
+        if (watched) listener.onReward(unit);
+        listener.onHidden(unit);
+    }
 };
 
 struct Consent final : engine::online::AdConsent, engine::online::AdNetwork {

@@ -15,6 +15,7 @@
 #include "foundation/domain/game_model.h"
 #include "services/analytics/scripted_services.h"
 #include "services/mediation/mediation_manager.h"
+#include "services/mediation/ready_ads.h"
 #include "world/entity/item_controller.h"
 #include "world/machine/checkout_machine_controller.h"
 #include "world/machine/checkout_machine_states.h"
@@ -69,19 +70,11 @@ struct MachineFixture : ShelfFixture {
 
     // Rewarded ads started, with one ad loaded.
     void AdsReady() {
-        auto& mediation = Mediation::MediationManager::Instance();
-        if (!Mediation::MediationManager::IsInitFinished()) {
-            mediation.Init();
-            ads.starts.back()();
-            Frame();
-        }
-        ads.ready = true;
+        ReadyAds(ads, [this] { Frame(); });
     }
-    // The shown ad ends: watched to its end, or closed early.
+    // The ad on screen ends: watched to its end, or closed early.
     void EndAd(bool watched) {
-        const std::string unit = ads.shows.back();
-        if (watched) ads.listener.onReward(unit);
-        ads.listener.onHidden(unit);
+        ads.EndShown(watched);
         Frame(2);
     }
     void Seconds(double seconds) { Frame(int(seconds / kFrame + 0.5)); }
