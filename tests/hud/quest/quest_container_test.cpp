@@ -32,7 +32,9 @@ using Quest::StateQuest;
 
 class QuestPanelTest : public ::testing::Test {
 protected:
-    std::filesystem::path folderPath = std::filesystem::temp_directory_path() / "quorvel-quest-panel-test";
+    std::filesystem::path folderPath =
+        std::filesystem::temp_directory_path() /
+        ("quorvel-quest-panel-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     engine::Engine engine{std::make_unique<engine::SimulatedClock>(0), 1};
     std::unique_ptr<engine::DataFolder> folder;
     std::unique_ptr<engine::Settings> settings;

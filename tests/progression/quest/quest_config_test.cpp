@@ -104,7 +104,9 @@ TEST(QuestData, DescriptionsAndKeys) {
 // The first discovery quest's box is left out once the store has a second shelf.
 class FirstDiscoveryBox : public ::testing::Test {
 protected:
-    std::filesystem::path folderPath = std::filesystem::temp_directory_path() / "quorvel-quest-config-test";
+    std::filesystem::path folderPath =
+        std::filesystem::temp_directory_path() /
+        ("quorvel-quest-config-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     engine::Engine engine{std::make_unique<engine::SimulatedClock>(1709647629000), 1};
     std::unique_ptr<engine::DataFolder> folder;
     std::unique_ptr<engine::Settings> settings;
