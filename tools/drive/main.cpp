@@ -9,7 +9,10 @@
 #include "content/options.h"
 #include "driver.h"
 #include "engine/core/screen.h"
+#include "engine/loop/engine.h"
+#include "engine/online/device.h"
 #include "engine/platform/window.h"
+#include "engine/scene/world.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Plays Quorvel Market from commands on standard input."};
@@ -19,6 +22,8 @@ int main(int argc, char** argv) {
     content::AddCommonOptions(cli, options);
     cli.add_option("--seed", seed, "Seed of the game's random numbers");
     cli.add_option("--now", now, "UTC start time, such as 2027-01-04T09:00:00Z");
+    engine::online::DeviceInfo device;
+    cli.add_option("--device-id", device.uniqueIdentifier, "Play as the device with this identifier");
     if (int status = content::ParseCommandLine(cli, argc, argv, "quorvel-drive"); status >= 0) return status;
     std::int64_t utcMs = 0;
     if (!engine::ParseIsoUtc(now.c_str(), utcMs)) {
@@ -36,6 +41,8 @@ int main(int argc, char** argv) {
         engine::SimulatedClock& clockRef = *clock;
         gameOptions.clock = std::move(clock);
         content::Game game(std::move(gameOptions));
+        if (!device.uniqueIdentifier.empty())
+            game.GetEngine().GetWorld().SetSystem<engine::online::DeviceInfo>(&device);
         game.GetScreen().drawThisFrame = false;
         drive::Driver driver(game, clockRef, std::cout);
         std::string line, error;

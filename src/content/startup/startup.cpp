@@ -1,5 +1,6 @@
 #include "content/startup/startup.h"
 
+#include "characters/camera/camera_controller.h"
 #include "content/loading/loading_screen.h"
 #include "content/sound/sound_builder.h"
 #include "content/startup/splash.h"
@@ -7,6 +8,7 @@
 #include "content/ui/checkout_hud.h"
 #include "content/ui/daily_report_hud.h"
 #include "content/ui/decor_tex_hud.h"
+#include "content/ui/developer_hud.h"
 #include "content/ui/gacha_hud.h"
 #include "content/ui/gameplay_hud.h"
 #include "content/ui/holding_hud.h"
@@ -14,9 +16,11 @@
 #include "content/ui/market_notice_hud.h"
 #include "content/ui/rating_hud.h"
 #include "content/ui/set_price_hud.h"
+#include "content/ui/settings_hud.h"
 #include "content/ui/shop_window.h"
 #include "content/ui/theme.h"
 #include "content/ui/tutorial_hud.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -26,6 +30,7 @@
 #include "hud/base/game_view.h"
 #include "hud/checkout/checkout_hud_view.h"
 #include "hud/decor/decor_tex_container_hud_view.h"
+#include "hud/developer/developer_hud_view.h"
 #include "hud/gacha/gacha_hud_view.h"
 #include "hud/gameplay/game_play_hud_view.h"
 #include "hud/holding/holding_product_box_mediator.h"
@@ -36,6 +41,7 @@
 #include "hud/price/set_price_product_mediator.h"
 #include "hud/rating/rating_view.h"
 #include "hud/report/daily_report_hud_view.h"
+#include "hud/settings/settings_hud_view.h"
 #include "menus/cart/cart_hud_view.h"
 #include "menus/shop/shop_container_mediator.h"
 #include "menus/store/store_content.h"
@@ -80,9 +86,22 @@ void BuildStartupScene(engine::World& world) {
     gameView.Huds.push_back(&ui::BuildLevelUpHudView(theme, world.System<engine::UiSystem>(), screens));
     gameView.Huds.push_back(&ui::BuildMarketNoticeHudView(theme, world.System<engine::UiSystem>(), screens));
     gameView.Huds.push_back(&ui::BuildDecorTexHudView(theme, world.System<engine::UiSystem>(), screens));
+    // Over the gameplay HUD that opens it.
+    gameView.Huds.push_back(&ui::BuildSettingsHudView(theme, world.System<engine::UiSystem>(), screens));
+    gameView.Huds.push_back(&ui::BuildDeveloperHudView(theme, world.System<engine::UiSystem>(), screens));
     ui::BuildRatingPopup(theme, world.System<engine::UiSystem>(), screens);  // not a HUD: it queues itself
     gameView.Huds.push_back(&ui::BuildTutorialHudView(theme, world.System<engine::UiSystem>(), root));
 
+    // A follow camera standing by; its camera draws nothing, the game looks through the player's.
+    engine::Node& rig = root.AddChild("CameraRig");
+    engine::Node& lens = rig.AddChild("Camera");
+    lens.SetLocalPosition({0, 6, -8});
+    lens.SetLocalEulerAngles({35, 0, 0});
+    auto& rigCamera = lens.AddComponent<engine::Camera>();
+    rigCamera.SetEnabled(false);
+    auto& follow = rig.AddComponent<Game::Level::CameraController>();
+    follow._camera = &rigCamera;
+    gameView.CameraController = &follow;
     root.AddComponent<Game::States::GameStartBehaviour>();
     root.AddComponent<Game::UI::NotificationController>();  // the red dots' registry, injected by the HUDs
     loading::BuildLoadingScreen(theme, root);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "engine/audio/audio_device.h"
 
@@ -12,12 +13,22 @@ float DecibelsToGain(float decibels) {
     return std::min(1.f, std::pow(10.f, decibels / 20.f));
 }
 
-Audio::Audio(Engine& engine) : _engine(engine), _music(std::make_unique<Music>()) {
+// The recording of the mix; written on the device's thread, read on the game's.
+struct Audio::Capture {
+    static constexpr std::size_t kMaxSeconds = 60;
+    mutable std::mutex mutex;
+    std::vector<std::int16_t> samples;
+    std::size_t limit = 0;
+};
+
+Audio::Audio(Engine& engine)
+    : _engine(engine), _music(std::make_unique<Music>()), _capture(std::make_unique<Capture>()) {
     Open();
     _pauseConnection = _engine.ApplicationPause.Connect([this](bool paused) { OnApplicationPause(paused); });
 }
 
 Audio::~Audio() {
+    StopCapture();
     _engine.ApplicationPause.Disconnect(_pauseConnection);
     _music.reset();
     _device.reset();
@@ -83,6 +94,40 @@ bool Audio::SetParameter(std::string_view name, float value) {
 std::optional<float> Audio::GetParameter(std::string_view name) const {
     if (name == "Volume") return _volumeDb;
     return std::nullopt;
+}
+
+void Audio::RecordMix(void* capture, std::uint8_t* stream, int length) {
+    auto& c = *static_cast<Capture*>(capture);
+    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+    const std::size_t count = std::size_t(std::max(length, 0)) / sizeof(std::int16_t);
+    std::lock_guard lock(c.mutex);
+    const std::size_t room = c.limit > c.samples.size() ? c.limit - c.samples.size() : 0;
+    c.samples.insert(c.samples.end(), samples, samples + std::min(count, room));
+}
+
+void Audio::StartCapture() {
+    if (!_device->open) return;
+    {
+        std::lock_guard lock(_capture->mutex);
+        _capture->samples.clear();
+        _capture->limit = Capture::kMaxSeconds * std::size_t(_device->rate) * std::size_t(_device->channels);
+    }
+    // SDL_mixer holds the device's lock while it swaps the hook.
+    Mix_SetPostMix(&Audio::RecordMix, _capture.get());
+}
+
+void Audio::StopCapture() {
+    if (_device && _device->open) Mix_SetPostMix(nullptr, nullptr);
+}
+
+std::vector<std::int16_t> Audio::CapturedSamples() const {
+    std::lock_guard lock(_capture->mutex);
+    return _capture->samples;
+}
+
+std::size_t Audio::CapturedFrames() const {
+    std::lock_guard lock(_capture->mutex);
+    return _device->channels > 0 ? _capture->samples.size() / std::size_t(_device->channels) : 0;
 }
 
 void Audio::OnApplicationPause(bool paused) {

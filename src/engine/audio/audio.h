@@ -2,7 +2,8 @@
 // cross-fades between pieces; a master volume in decibels. Opens the sound device when made; with no sound card it
 // reopens on SDL's silent "dummy" driver and plays on (SDL_AUDIODRIVER=disk writes the mix to a file, for tests).
 // Everything pauses while the application is paused. Volumes are 0..1. Fades follow unscaled time. The mixer is
-// one per process: one Audio at a time.
+// one per process: one Audio at a time. A capture records what the mix hands to the device, after the master
+// volume: what the player would hear.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/loop/engine.h"
@@ -69,6 +71,15 @@ public:
     bool SetParameter(std::string_view name, float value);
     std::optional<float> GetParameter(std::string_view name) const;
 
+    // ---- what reaches the speakers
+    // Starts recording the finished mix (dropping an earlier recording). The device mixes on its own thread, in
+    // real time, even on the silent driver: a sound shows up in the recording as the device plays it.
+    void StartCapture();
+    // Samples recorded so far, all channels interleaved (DeviceChannels() a frame); at most a minute is kept.
+    std::vector<std::int16_t> CapturedSamples() const;
+    std::size_t CapturedFrames() const;
+    void StopCapture();
+
     // Moves the music fades on.
     void Animate(float dt) override;
 
@@ -78,11 +89,14 @@ private:
     void Open();
     void OnApplicationPause(bool paused);
     void ApplyMusicVolume(int slot);
+    struct Capture;
+    static void RecordMix(void* capture, std::uint8_t* stream, int length);
 
     Engine& _engine;
     std::string _driver;
     std::unique_ptr<Device> _device;
     std::unique_ptr<Music> _music;
+    std::unique_ptr<Capture> _capture;
     float _musicVolume = 1;
     float _volumeDb = 0;
     int _pauseConnection = 0;

@@ -102,8 +102,7 @@ void Renderer::DrawFrame() {
         if (cameras[i]->clear != Camera::Clear::DepthOnly) start = i;
 
     const IVec2 full = glm::max(screen.size, IVec2(1));
-    const float scale = std::clamp(screen.renderScale, 0.25f, 1.f);
-    const IVec2 size = glm::max(IVec2(glm::round(Vec2(full) * scale)), IVec2(1));
+    const IVec2 size = screen.RenderSize();
     const bool occlusion = _settings.occlusionSamples > 0;
     gpu::Surface window{0, full};
     gpu::Surface draw = window;

@@ -11,7 +11,6 @@
 #include "engine/core/screen.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/node.h"
-#include "engine/storage/json.h"
 #include "engine/storage/settings.h"
 #include "foundation/config/ads_config.h"
 #include "foundation/config/game_config.h"
@@ -23,6 +22,8 @@
 #include "hud/base/game_view.h"
 #include "hud/base/hud_manager.h"
 #include "hud/gameplay/game_play_hud_mediator.h"
+#include "hud/settings/settings_hud_mediator.h"
+#include "hud/settings/settings_record.h"
 #include "menus/shop/shop_container_mediator.h"
 #include "progression/offers/offer_ads_module.h"
 #include "progression/offers/reward_free_module.h"
@@ -49,31 +50,6 @@ namespace Game::States {
 namespace {
 
 using Config::SettingDataCache;
-
-// Reads the stored record; none for a text that is not a JSON object of it. Absurd numbers are kept in range.
-std::optional<SettingDataCache> ReadSettings(const std::string& text) {
-    engine::Json json = engine::Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
-    SettingDataCache record;
-    bool any = false;
-    record.Fields([&](const char* key, auto& field) {
-        auto it = json.find(key);
-        if (it == json.end() || !it->is_number()) return;
-        using T = std::remove_reference_t<decltype(field)>;
-        const double value = it->template get<double>();
-        const double low = double(std::numeric_limits<T>::min()), high = double(std::numeric_limits<T>::max());
-        field = T(value < low ? low : value > high ? high : value);  // NaN never passes is_number as JSON
-        any = true;
-    });
-    if (!any) return std::nullopt;
-    return record;
-}
-
-std::string WriteSettings(SettingDataCache& record) {
-    engine::Json json = engine::Json::object();
-    record.Fields([&](const char* key, auto& field) { json[key] = int(field); });
-    return json.dump();
-}
 
 }  // namespace
 
@@ -119,34 +95,33 @@ void GamePlayState::Initialize() {
 }
 
 void GamePlayState::InitSettings() {
-    engine::Settings* settings = engine::Engine::Current()->GetWorld().GetSystem<engine::Settings>();
+    using UI::Hud::SettingsHudMediator;
+    engine::World& world = engine::Engine::Current()->GetWorld();
+    engine::Settings* settings = world.GetSystem<engine::Settings>();
     if (!settings) return;
-    SettingDataCache record;
+    const Config::SettingData& config = _settingConfig->GetSettingData();
+    const engine::Screen* screen = world.GetSystem<engine::Screen>();
+    const engine::IVec2 size = screen ? screen->size : engine::IVec2(0);
+    std::optional<SettingDataCache> record;
     if (settings->HasKey(kSettingKey)) {
-        // A record that does not read gives the defaults, which the player can change again.
-        auto stored = ReadSettings(settings->GetString(kSettingKey));
-        if (stored)
-            record = *stored;
-        else
-            engine::Engine::Current()->GetLog().Warning("[Setting Manager] stored settings unreadable; defaults used");
-        if (!stored) settings->DeleteKey(kSettingKey);
+        record = UI::Hud::ReadSettingData(settings->GetString(kSettingKey), config, size);
+        // A record that cannot be read is replaced by the first run's, which the player can change again.
+        if (!record)
+            engine::Engine::Current()->GetLog().Warning("[Setting Manager]: stored settings unreadable; defaults used");
     }
-    if (!settings->HasKey(kSettingKey)) {
-        record.GraphicTypesCurrent = 1;
-        record.ResolutionTypeCurrent = 1;
-        record.CameraValueCurrent = _settingConfig->GetSettingData().DefaultCamera;
-        record.VolumeValueCurrent = _settingConfig->GetSettingData().DefaultVolume;
-        const engine::Screen* screen = engine::Engine::Current()->GetWorld().GetSystem<engine::Screen>();
-        const engine::IVec2 size = screen ? screen->size : engine::IVec2(0);
-        record.WidthScreenCurrent = record.WidthScreenLocal = size.x;
-        record.HeightScreenCurrent = record.HeightScreenLocal = size.y;
-        settings->SetString(kSettingKey, WriteSettings(record));
-        settings->Save();
+    if (!record) {
+        const bool damaged = settings->HasKey(kSettingKey);
+        record = UI::Hud::DefaultSettingData(config, size);
+        settings->SetString(kSettingKey, UI::Hud::WriteSettingData(*record));
+        if (damaged) settings->Save();  // the unreadable text goes at once; a first run's record waits for a save
     }
     if (auto* controller = _levelView->FirstPersonController()) {
-        controller->RotationSpeed = float(record.CameraValueCurrent);
-        controller->RotationSpeedY = float(record.CameraValueCurrent);
+        controller->RotationSpeed = float(record->CameraValueCurrent);
+        controller->RotationSpeedY = float(record->CameraValueCurrent);
     }
+    SettingsHudMediator::SettingQuanlity(record->GraphicTypesCurrent);
+    SettingsHudMediator::SettingResolution(record->ResolutionTypeCurrent, *record);
+    SettingsHudMediator::SettingVolume(record->VolumeValueCurrent, *_settingConfig);
 }
 
 template <class TModule, class TView>
@@ -246,6 +221,7 @@ void GamePlayState::DisposeLevelModules() {
 }
 
 void GamePlayState::Dispose() {
+    if (engine::Component* follow = _gameView->CameraController.Get()) follow->SetEnabled(false);
     DisposeLevelModules();
     if (_gamePlayHudMediator) {
         if (auto* hud = _gamePlayHudMediator->ViewOrNone())

@@ -55,13 +55,20 @@ void GamePlayHudMediator::InjectFields(Injection::Injector& inject) {
 
 void GamePlayHudMediator::Show() {
     GamePlayHudView& view = View();
-    if (TopUI* top = view._topUI.Get()) {
-        TopUI::Widgets live = top->SetupLayout();
-        view.SetTextComponent(live.cashText, live.enegyText, live.btnOpenBank, live.btnOpenBank2);
-    }
+    InitShopIndicator();
+    view.SetupLayout();
     const auto showTime = std::chrono::milliseconds(std::int64_t(_gameConfig->HintNotiShowTime * 1000));
     view.HintShowTime = view.NotificationShowTime = showTime;
     view.SetModel(_gameManager->Model);
+    BindShopButtons(true);
+    BindDeveloperButton(true);
+    BindSettingButton(true);
+    BindDelivery(true);
+    BindOffers(true);
+    BindTutorial(true);
+    BindQuest(true);
+    BindExperience(true);
+    InitDayTime();
 
     if (auto* remote = Config::RemoteConfigService::InstanceOrNone()) {
         if (auto staff = remote->RemoteEmployeeConfig()) {
@@ -88,13 +95,6 @@ void GamePlayHudMediator::Show() {
     }
     _timer->TICK.Add(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnTick));
     _timer->ONE_SECOND_TICK.Add(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnOneSecondTick));
-    BindDelivery(true);
-    BindOffers(true);
-    BindShopButtons(true);
-    BindTutorial(true);
-    BindQuest(true);
-    BindExperience(true);
-    InitDayTime();
     StartFrameRate();
 }
 
@@ -166,6 +166,8 @@ void GamePlayHudMediator::Hide() {
     BindDelivery(false);
     BindOffers(false);
     BindShopButtons(false);
+    BindDeveloperButton(false);
+    BindSettingButton(false);
     BindTutorial(false);
     BindQuest(false);
     BindExperience(false);
@@ -197,6 +199,7 @@ void GamePlayHudMediator::Hide() {
                             &GamePlayHudMediator::RestockerCountDown, &GamePlayHudMediator::HandleOneSecondTick})
             _timer->ONE_SECOND_TICK.Remove(engine::Delegate<>::Bind(this, method));
         _timer->TICK.Remove(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnTick));
+        _timer->TICK.Remove(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnTickNotification));
         _timer->RemoveApplicationPause(engine::Delegate<bool>::Bind(this, &GamePlayHudMediator::OnApplicationPause));
         _timer->RemoveApplicationQuit(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnApplicationQuit));
     }
@@ -286,6 +289,19 @@ void GamePlayHudMediator::OnStoreEmpty(bool empty) {
         View().SetHintMessage("No products left, order more");
     else
         SetShown(View()._hintMessageContainer.Get(), false);
+}
+
+void GamePlayHudMediator::OnNotification(const std::string& text) {
+    View().SetNotification(text);
+    locationNotiTime = 0;
+    _timer->TICK.Add(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnTickNotification));
+}
+
+void GamePlayHudMediator::OnTickNotification() {
+    locationNotiTime += float(engine::Engine::Current()->GetTime().deltaTime);
+    if (locationNotiTime < durationNotification) return;
+    SetShown(View()._notificationContainer.Get(), false);
+    _timer->TICK.Remove(engine::Delegate<>::Bind(this, &GamePlayHudMediator::OnTickNotification));
 }
 
 // ---- staff countdowns

@@ -118,6 +118,9 @@ public:
     void OnShowContentTut(bool active, const std::string& content);
     void OnShowContentCustom(bool active, const std::string& content);
     void OnShowContentMessageNoti(bool active, float seconds, const std::string& content, bool slider);
+    // A notification hidden again after `durationNotification` seconds of frame time, counted here.
+    void OnNotification(const std::string& text);
+    void OnTickNotification();
 
 protected:
     void Show() override;
@@ -153,6 +156,13 @@ private:
     engine::Task WaitStoreEmpty(engine::CancelToken cancel);
     // The shop button and the two bank buttons (game_play_hud_shop.cpp).
     void BindShopButtons(bool bind);
+    // The red-dot registry learns the shop button's dot, the root of the shop's dots, and lights it if due.
+    void InitShopIndicator();
+    // The developer button: shown and bound on a developer device only (game_play_hud_developer.cpp).
+    void BindDeveloperButton(bool bind);
+    void OnClickDeveloper();
+    void BindSettingButton(bool bind);
+    void OnClickSetting();
     void OnClickShopContainer();
     void OpenBanking();
 
@@ -179,7 +189,8 @@ private:
 
     float _durationCashierWorkTime = 0, _durationRestockerWorkTime = 0;
     CountDown _cashier, _restocker, _buffPrice;
-    float _durationBuffPrice = 0;  // the last boost's length
+    float _durationBuffPrice = 0;                          // the last boost's length
+    float durationNotification = 3, locationNotiTime = 0;  // seconds, for OnNotification
 
     // Frame-rate sampling.
     Analytics::FrameRateData _dataFrame;

@@ -123,3 +123,27 @@ TEST_F(AudioTest, TheVolumeParameterIsInDecibels) {
     EXPECT_FALSE(audio->SetParameter("Pitch", 2));
     EXPECT_EQ(audio->GetParameter("Pitch"), std::nullopt);
 }
+
+// The capture hears the finished mix, master volume included, on the silent driver too.
+TEST_F(AudioTest, TheCaptureRecordsTheMixAfterTheMasterVolume) {
+    struct Case {
+        float volumeDb;
+        int peak;
+    };
+    const Case cases[] = {{0, 16384}, {-6, 8192}, {float(INT_MIN), 0}};
+    Open("dummy");
+    for (const Case& c : cases) {
+        audio->SetParameter("Volume", c.volumeDb);
+        audio->StartCapture();
+        Voice voice = audio->PlayEffect(Level(0.2f, 0.5f), 1);
+        EXPECT_TRUE(WaitFor([&] { return !audio->IsPlaying(voice); }));
+        // A little more than the sound, so its end is in.
+        const std::size_t frames = audio->CapturedFrames() + 4096;
+        EXPECT_TRUE(WaitFor([&] { return audio->CapturedFrames() >= frames; }));
+        audio->StopCapture();
+        int peak = 0;
+        for (std::int16_t s : audio->CapturedSamples()) peak = std::max(peak, std::abs(int(s)));
+        EXPECT_NEAR(peak, c.peak, 3) << c.volumeDb << " dB";
+        EXPECT_GE(audio->CapturedFrames(), std::size_t(0.2 * audio->DeviceRate())) << "the whole sound was heard";
+    }
+}
