@@ -17,6 +17,7 @@
 #include "engine/platform/window.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "journeys/reach.h"
 
 namespace journeys {
 
@@ -38,6 +39,7 @@ protected:
     }
     // A new game on the same data folder, as when the player starts it again.
     void StartGame() {
+        if (_game) _reach.NoteGame();
         _driver.reset();
         _game.reset();
         content::GameOptions options;
@@ -56,6 +58,7 @@ protected:
     void QuitGame() {
         _game->GetEngine().RequestQuit();
         Play("wait 0.1");
+        _reach.NoteGame();
         _driver.reset();
         _game.reset();
     }
@@ -82,6 +85,9 @@ protected:
         return shown.find("Loading...") == std::string::npos && shown.find("Your privacy") == std::string::npos;
     }
     void TearDown() override {
+        if (_game) _reach.NoteGame();
+        _reach.NoteJournal(_dir);
+        _reach.Write();
         _driver.reset();
         _game.reset();
         _window.reset();
@@ -93,6 +99,7 @@ protected:
         std::istringstream lines(script);
         std::string line, error;
         while (std::getline(lines, line)) ASSERT_TRUE(_driver->Run(line, error)) << line << ": " << error;
+        _reach.NoteGame();  // often enough to see a daily counter before a new day starts it again
     }
     bool TryPlay(const std::string& line, std::string& error) { return _driver->Run(line, error); }
 
@@ -111,6 +118,7 @@ private:
     std::unique_ptr<content::Game> _game;
     std::ostringstream _out;
     std::unique_ptr<drive::Driver> _driver;
+    Reach _reach;
 };
 
 }  // namespace journeys

@@ -41,6 +41,7 @@ void SoundManager::ProcessSoundAction(const SoundSignalData& data) {
     if (music) {
         auto clip = _soundResource->GetSoundMusicAudioClip(data.SoundMusicID);
         if (!clip) return;
+        if (std::size_t(data.SoundMusicID) < _musicPlayed.size()) ++_musicPlayed[std::size_t(data.SoundMusicID)];
         if (FadeInFadeOutBGM) {
             CrossFadeTo(std::move(clip));
         } else if (source) {
@@ -50,7 +51,17 @@ void SoundManager::ProcessSoundAction(const SoundSignalData& data) {
         return;
     }
     auto clip = _soundResource->GetSoundFXAudioClip(data.SoundFXId);
-    if (clip && source) source->PlayOneShot(clip, data.Volume);
+    if (!clip || !source) return;
+    if (std::size_t(data.SoundFXId) < _effectsPlayed.size()) ++_effectsPlayed[std::size_t(data.SoundFXId)];
+    source->PlayOneShot(clip, data.Volume);
+}
+
+int SoundManager::TimesPlayed(SoundFXID id) const {
+    return std::size_t(id) < _effectsPlayed.size() ? _effectsPlayed[std::size_t(id)] : 0;
+}
+
+int SoundManager::TimesPlayed(SoundMusicID id) const {
+    return std::size_t(id) < _musicPlayed.size() ? _musicPlayed[std::size_t(id)] : 0;
 }
 
 void SoundManager::PlaySoundFX(SoundFXID id, float volume) {

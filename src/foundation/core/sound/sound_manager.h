@@ -7,6 +7,7 @@
 // through the fields below before the first request.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <memory>
 
@@ -60,6 +61,10 @@ public:
     void ChangeVolumeAudioMixer(float value);
     static int VolumeToDecibels(float value);
 
+    // How often each effect and piece has started since the game began: what a session of play has sounded.
+    int TimesPlayed(SoundFXID id) const;
+    int TimesPlayed(SoundMusicID id) const;
+
     engine::AudioSource* SoundFXSource() const { return _soundFXSource.Get(); }
     engine::AudioSource* MusicFXSource() const { return _musicFXSource.Get(); }
     // The world's mixer, or none when the engine has no sound.
@@ -78,6 +83,9 @@ private:
     // Puts the clip on the music source from its start at volume 0 and steps the volume up to 1.
     engine::Task FadeInBGM(std::shared_ptr<const engine::AudioClip> clip, Seconds duration);
     void SetMusicVolume(float volume) const;
+
+    std::array<int, EnumNames<SoundFXID>::kEntries.size()> _effectsPlayed{};
+    std::array<int, EnumNames<SoundMusicID>::kEntries.size()> _musicPlayed{};
 
     engine::Task _fadeOutRoutine;
     engine::Task _fadeInRoutine;
