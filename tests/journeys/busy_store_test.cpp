@@ -30,7 +30,7 @@ protected:
     static constexpr int kOnEachRack = 2, kInEachBox = 12;
 
     void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         std::ofstream(dir / "remote-config.json") <<
             R"({"RemoteEmployeeConfig": {"CashierAdsInterval": 10, "CashierAdsShowTime": 20,
                 "CashierWorkingDuration": 900, "CashierWalkSpeed": 1.5, "CashierPaymentDuration": 3,

@@ -9,7 +9,7 @@ namespace {
 class StockedStore : public CheckoutJourney {
 protected:
     void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         Game::Domain::GameData data = OpenStoreData();
         AddShelf(data, FurnitureType::Vegetables_Rack, "(4.25, 0.00, 5.20)", kStraight,
                  {{ProductType::Apple, 8}, {ProductType::Apple, 8}, {ProductType::Apple, 8}, {ProductType::Apple, 8}});

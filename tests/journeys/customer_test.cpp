@@ -44,7 +44,7 @@ protected:
         data.marketPriceModels.emplace();
         data.marketPriceModels->push_back(
             std::make_shared<Game::Domain::MarketPriceModel>(ProductType::Apple, kMarket, kMarket));
-        WriteFolder(dir, data, R"({"IsAllowPrivacy": 0, "Day_Id": 1})");
+        WriteFolder(dir, data, R"({"IsAllowPrivacy": 1, "Day_Id": 1})");
     }
     int ApplesOnTheRack() {
         int count = 0;
@@ -111,7 +111,7 @@ protected:
         AddShelf(
             data, FurnitureType::Shelf, "(0.55, 0.00, 5.00)", kTurned,
             {{ProductType::Pasta_1, 6}, {ProductType::Pasta_1, 6}, {ProductType::Bread_1, 8}, {ProductType::None, 0}});
-        WriteFolder(dir, data, R"({"IsAllowPrivacy": 0})");
+        WriteFolder(dir, data, R"({"IsAllowPrivacy": 1})");
     }
 
     // Serves three customers, shows the line that has formed meanwhile, and quits; returns every file left.

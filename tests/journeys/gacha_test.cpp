@@ -35,7 +35,7 @@ protected:
         data.LicenseKeysActive = std::vector<std::string>{"License_0"};
         data.DecorationsItemCount.emplace();
         data.DecorationsItemCount->push_back(std::make_shared<Game::Domain::DecorationItemCount>("Wall_Sign", 2, 2));
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         // The shipped settings with a shorter cooldown (a fetched group brings all its fields).
         std::ofstream(dir / "remote-config.json") << R"({"RemoteGachaConfig": {"Option": 0, "GachaRewardFree": 2,
             "GachaRewardInterval": 90, "PriceBase": 80, "RateUniqueList": 40, "StoreLevel": 3}})";

@@ -34,7 +34,7 @@ protected:
         Game::Domain::GameData data = OpenStoreData();
         PriceTheGoods(data);
         Furnish(data);
-        std::ofstream(dir / "settings.json") << fmt::format(R"({{"IsAllowPrivacy": 0, "Time": {}}})", StartTime());
+        std::ofstream(dir / "settings.json") << fmt::format(R"({{"IsAllowPrivacy": 1, "Time": {}}})", StartTime());
         std::ofstream(dir / "remote-config.json")
             << fmt::format(R"({{"RemoteInGameConfig": {{"DayInRealTime": {}}}}})", DayMinutes());
         std::ofstream(dir / Game::Domain::GameModel::kSaveFileName) << Game::Domain::WriteGameData(data);

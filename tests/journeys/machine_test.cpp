@@ -38,7 +38,7 @@ protected:
             AddShelf(
                 data, FurnitureType::Vegetables_Rack, at, kStraight,
                 {{ProductType::Apple, 8}, {ProductType::Banana, 8}, {ProductType::Apple, 8}, {ProductType::Banana, 8}});
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         std::ofstream(dir / Game::Domain::GameModel::kSaveFileName) << Game::Domain::WriteGameData(data);
     }
 

@@ -20,7 +20,7 @@ namespace {
 class QuestJourney : public StoreJourney {
 protected:
     void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         auto data = OpenStoreData();
         data.Level = 2;
         data.Cash = 200;
@@ -160,6 +160,27 @@ TEST_F(QuestJourney, ALicenceCompletesAQuestOfEachStageEachClaimedOnceAndTheDail
         EXPECT_NE(key, "Quest_Achievement_0");
         EXPECT_NE(key, "Quest_Discovery_4");
     }
+}
+
+// The developer keys: while M is held the discovery counter Demo grows by one a frame, while L is held the daily
+// counter Daily_Demo; both stop on release.
+TEST_F(QuestJourney, HoldingTheDeveloperKeysCountsTheDemoCountersFrameByFrame) {
+    ASSERT_TRUE(Says("Spend $60 in the shop", 3));
+    auto counter = [this](const std::optional<Game::Domain::CounterTable>& table, const char* name) {
+        const double* value = table ? table->Find(name) : nullptr;
+        return value ? *value : 0.0;
+    };
+    Play("key m down\nwait 0.5\nkey m up\nkey l down\nwait 0.25\nkey l up");
+    const double demo = counter(Data().LstKeyQuestTracking, "Demo");
+    const double daily = counter(Data().LstKeyQuestTrackingDaily, "Daily_Demo");
+    EXPECT_GE(demo, 25) << "about one a frame for half a second at 60 frames";
+    EXPECT_LE(demo, 35);
+    EXPECT_GE(daily, 12);
+    EXPECT_LE(daily, 18);
+    EXPECT_EQ(counter(Data().LstKeyQuestTracking, "Daily_Demo"), 0) << "the daily key counts in the daily table";
+    Play("wait 0.5");
+    EXPECT_EQ(counter(Data().LstKeyQuestTracking, "Demo"), demo) << "released, nothing more";
+    EXPECT_EQ(counter(Data().LstKeyQuestTrackingDaily, "Daily_Demo"), daily);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ protected:
     virtual int HireSeconds() const { return 600; }
 
     void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         std::ofstream(dir / "remote-config.json") << fmt::format(
             R"({{"RemoteEmployeeConfig": {{"CashierAdsInterval": 10, "CashierAdsShowTime": 15,
                 "CashierWorkingDuration": 30, "CashierWalkSpeed": 1.25, "CashierPaymentDuration": 5,

@@ -18,7 +18,7 @@ protected:
     static constexpr engine::Vec3 kStand{13.5f, 0, 7.0f};
 
     void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         std::ofstream(dir / "remote-config.json") << R"({"RemoteInGameConfig": {"DayInRealTime": 4}})";
         auto data = OpenStoreData();
         data.Level = 6;

@@ -15,7 +15,7 @@ namespace {
 class ShopJourney : public Journey {
 protected:
     void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         std::ofstream(dir / "quorvel-save.json")
             << R"({"Cash": 400, "Level": 1, "Ticket": 1, "LicenseKeysActive": ["License_0"], "NotificationModel": {"IsBankTab": true}, "TuTFinishs": ["01_ClickLaptop", "02_AddToCard", "03_ClickBuy",
                  "04_PickUpBox", "05_PlaceProduct", "06_ThrowBox", "07_ClickTablePrice", "08_SetPrice", "09_OpenStore",

@@ -40,7 +40,7 @@ protected:
     virtual int HireSeconds() const { return 1200; }
 
     void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         std::string settings = kStaffSettings;
         settings.replace(settings.find("{0}"), 3, std::to_string(HireSeconds()));
         std::ofstream(dir / "remote-config.json") << settings;

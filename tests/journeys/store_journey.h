@@ -67,7 +67,7 @@ protected:
     static constexpr const char* kStraight = "(0.00000, 0.00000, 0.00000, 1.00000)";
 
     void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         Game::Domain::GameData data;
         data.Cash = 400;
         data.Level = 1;

@@ -28,7 +28,7 @@ constexpr const char* kBrick = "wall/brick/sand";  // "Red Brick"
 class StylesJourney : public Journey {
 protected:
     void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         std::ofstream(dir / "quorvel-save.json")
             << R"({"Cash": 400, "Level": 3, "DecorationsTextureActive": ["Floor_Free", "Wall_Free", "Ceiling_Free", "Wall_DD1"],
                  "TuTFinishs": ["01_ClickLaptop", "02_AddToCard", "03_ClickBuy", "04_PickUpBox", "05_PlaceProduct",
@@ -105,7 +105,7 @@ TEST_F(StylesJourney, PreviewCancelPreviewEquipAndTheStyleAndItsBonusOutlastARes
 class StylesAtTheDesk : public CheckoutJourney {
 protected:
     void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
         Game::Domain::GameData data = OpenStoreData();
         data.Level = 3;
         data.IsSignOpen = false;

@@ -24,7 +24,7 @@ using Game::Level::Modules::TutSystemModule;
 class TutorialJourney : public StoreJourney {
 protected:
     void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 0})";
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
     }
     TutSystemModule& Tut() { return *TutSystemModule::Instance(); }
     void Shot(const std::string& name) {

@@ -129,6 +129,10 @@ DailyReportHudView& BuildDailyReportHudView(const Theme& theme, const engine::Ui
 
     // ---- straight on to the next day, or back to the store first
     engine::Node& toggleNode = At(theme, card, "ToggleSkip", {kPad, buttonY + buttonH + 18}, {620, kMinTouch});
+    // The whole row takes the tap, its caption too, as a player expects of a tick box with a label.
+    auto& rowHit = toggleNode.AddComponent<engine::Image>();
+    rowHit.SetColor(Color(0, 0, 0, 0));
+    rowHit.SetRaycastTarget(true);
     engine::Node& box = At(theme, toggleNode, "Box", {0, 14}, {60, 60});
     engine::Image& boxBack = PlainBack(box, tile, p::kCream);
     boxBack.SetRaycastTarget(true);

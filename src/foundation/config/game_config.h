@@ -11,7 +11,8 @@
 
 namespace Game::Config {
 
-// A shelf placed when a save has none. Position and rotation are texts as in the save ("x,y,z" and "x,y,z,w").
+// A shelf placed when a save has none. Position and rotation are texts as in the save: "(x, y, z)" and
+// "(x, y, z, w)".
 struct DefaultShelfData {
     Config::FurnitureType FurnitureType = Config::FurnitureType::None;
     std::string Position;

@@ -14,6 +14,7 @@
 #include "foundation/core/application.h"
 #include "foundation/core/utilities/enum_utils.h"
 #include "foundation/domain/save_file.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Game::Domain {
 
@@ -196,7 +197,7 @@ void GameModel::ConvertEnergyToTicketOldData() {
 void GameModel::CheckNewDataIsNull(const Config::GameConfig& config) {
     Domain::GameData& data = *_gameData;
     if (engine::Settings* settings = StoredSettings(); settings && !settings->HasKey(kDayIdKey)) {
-        settings->SetInt(kDayIdKey, settings->GetInt(kDayKey, 0));
+        Analytics::AnalyticsManager::SetDayIdSave(settings->GetInt(kDayKey, 0));
         settings->Save();
     }
     if (!data.QuestFinishClaim) data.QuestFinishClaim.emplace();

@@ -1,5 +1,7 @@
 // The gameplay HUD's ways into the shop window: the shop button (store tab) and the two bank buttons by the cash
 // and tickets (bank tab).
+#include "characters/player/player_controller.h"
+#include "characters/player/states/player_checkout_state.h"
 #include "foundation/core/sound/sound_manager.h"
 #include "foundation/domain/game_model.h"
 #include "hud/base/hud_manager.h"
@@ -41,14 +43,17 @@ void GamePlayHudMediator::BindShopButtons(bool bind) {
                 button->RegisterOnClick(bank);
                 button->GetNode().SetActive(true);
             }
-        }  // The shop button's dot is the root of the shop's red dots: lit when something new waits inside.
+        }
+}
+
+// The shop button's dot is the root of the shop's red dots: lit when something new waits inside.
+void GamePlayHudMediator::InitShopIndicator() {
     NotificationController* dots = NotificationController::Instance();
-    IndicatorView* shopDot = view->_indicatorShopView.Get();
-    if (bind && dots && shopDot) {
-        dots->SetGameManager(_gameManager.Get());
-        dots->Initialized(IndicatorType::Shop, *shopDot);
-        dots->CheckShopState(_gameManager.Get(), Level::Modules::TutSystemModule::Instance());
-    }
+    IndicatorView* shopDot = View()._indicatorShopView.Get();
+    if (!dots || !shopDot) return;
+    dots->SetGameManager(_gameManager.Get());
+    dots->Initialized(IndicatorType::Shop, *shopDot);
+    dots->CheckShopState(_gameManager.Get(), Level::Modules::TutSystemModule::Instance());
 }
 
 void GamePlayHudMediator::OnClickShopContainer() {
@@ -58,8 +63,11 @@ void GamePlayHudMediator::OnClickShopContainer() {
 }
 
 void GamePlayHudMediator::OpenBanking() {
-    // Serving at the desk will refuse it too, once the player can step behind the desk.
     if (!_gameManager->Model->IsFinishAllTutorialBase()) return;
+    // Not while serving: the bank would open over the payment in progress.
+    if (const auto& player = _gameManager->Player;
+        player && player->IsInState<Level::Player::PlayerOnCheckoutDeskState>())
+        return;
     Analytics::AnalyticsManager::EventOpenBanking();
     Shop::ShopContainerMediator::Open(*_hudManager)->OnActiveCustom(Shop::ShopContainer::kBank);
     PlayShopSound();

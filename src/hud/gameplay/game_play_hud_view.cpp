@@ -59,6 +59,13 @@ void GamePlayHudView::SetTextComponent(engine::Label* cash, engine::Label* enegy
     _btnOpenBank2 = bank2;
 }
 
+void GamePlayHudView::SetupLayout() {
+    TopUI* top = _topUI.Get();
+    if (!top) return;
+    TopUI::Widgets live = top->SetupLayout();
+    SetTextComponent(live.cashText, live.enegyText, live.btnOpenBank, live.btnOpenBank2);
+}
+
 void GamePlayHudView::HideHintMessager(bool hide) {
     if (hide) SetShown(_hintMessageContainer.Get(), false);
 }

@@ -82,6 +82,8 @@ public:
     // Takes the top bar's live cash and ticket labels and bank buttons.
     void SetTextComponent(engine::Label* cash, engine::Label* enegy, ItemIPointBtn* bank, ItemIPointBtn* bank2);
     void HideHintMessager(bool hide);
+    // Lays out the top bar by the banner setting and takes the set of widgets it leaves showing.
+    void SetupLayout();
 
     void RemapReferences(const engine::CloneMap& map) override;
 

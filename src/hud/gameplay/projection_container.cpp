@@ -55,7 +55,7 @@ bool ProjectionContainer::MayShow(const ProjectionData& data) const {
 void ProjectionContainer::Show(ProjectionData& data) {
     if (IsOffer(data.projectionType)) _isShowRewardAdOrOffer = true;
     data.IsShow = true;
-    if (data.ParamFloat > 0) data.localTime = EngineTime();
+    if (data.ParamFloat > 0) data.SetStartTime();
     if (data.ActiveEvent) data.ActiveEvent(data.ParamFloat);
     if (data.ShowEvent) data.ShowEvent();
 }
@@ -95,6 +95,19 @@ void ProjectionContainer::UnregisterProjection(ProjectionType type) {
         Show(*d);
         return;
     }
+}
+
+void ProjectionData::SetStartTime() { localTime = EngineTime(); }
+
+void ProjectionContainer::RemoveProjection(ProjectionType type) {
+    auto it = std::find_if(_projectionDatas.begin(), _projectionDatas.end(),
+                           [&](const auto& d) { return d->projectionType == type; });
+    if (it != _projectionDatas.end()) _projectionDatas.erase(it);
+}
+
+bool ProjectionContainer::IsMoreThanOneOfferShowing() const {
+    return std::count_if(_projectionDatas.begin(), _projectionDatas.end(),
+                         [](const auto& d) { return d->IsShow && IsOffer(d->projectionType); }) > 1;
 }
 
 void ProjectionContainer::OnActiveNotiDeliver(bool active) {

@@ -39,6 +39,9 @@ struct ProjectionData {
     std::function<void()> ShowEvent;         // after ActiveEvent at every show; may be empty
     std::function<void()> UnShowEvent;       // hides the panel when it is pushed out
     float localTime = 0;                     // engine time of the last show of a timed panel
+
+    // Marks the start of a timed panel's showing now.
+    void SetStartTime();
 };
 
 class ProjectionContainer final : public engine::ComponentOf<ProjectionContainer> {
@@ -54,6 +57,10 @@ public:
     void RegisterProjection(std::shared_ptr<ProjectionData> data);
     // Drops the entry of that type (its panel is already hidden by the caller), then fills a free place.
     void UnregisterProjection(ProjectionType type);
+    // Drops the entry of that type and nothing more: no free place is filled.
+    void RemoveProjection(ProjectionType type);
+    // Whether more than one offer panel is visible (the queue never lets that happen).
+    bool IsMoreThanOneOfferShowing() const;
     // Shows the delivery notice for two seconds.
     void OnActiveNotiDeliver(bool active);
 

@@ -100,6 +100,11 @@ void SetPriceProductContainer::ActiveOpenSetPrice(const Config::ProductData& pro
     if (auto* numpad = _numpadContrainer.Get()) numpad->SetValue("");
 }
 
+void SetPriceProductContainer::Temp() {
+    const auto& products = Config::ProductConfig::Load()->GetProductDataDict().Entries();
+    if (!products.empty()) ActiveOpenSetPrice(products.front().Value, products.front().Value.DefaultPrice);
+}
+
 void SetPriceProductContainer::RefreshPriceUI() {
     // Without notifying: the price is already decided, the slider only follows it.
     if (auto* slider = _sliderPrice.Get()) slider->SetValueWithoutNotify(float(currentPriceCent));

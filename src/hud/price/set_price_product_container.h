@@ -77,6 +77,8 @@ public:
     void CloseWithoutOk();
     // A price change costs no energy.
     void CheckNeedEnegy() { enegyNeedChange = 0; }
+    // Opens the panel on the catalogue's first product at its default price, to look at the panel.
+    void Temp();
 
     // ---- handlers (public so that the widgets can hold them)
     void OnClickAdd() { MoveSlider(+1); }

@@ -157,6 +157,20 @@ void DailyReportMediator::OnNextDayClick() {
     if (auto gameplay = huds.GetHUD<GamePlayHudMediator>()) gameplay->OnNextDayBtnClick();
 }
 
+void DailyReportMediator::AddListenerBtn(ItemIPointBtn& button, std::function<void()> callback) {
+    if (_isInitialized) return;
+    _isInitialized = true;
+    _listenerCallback = std::move(callback);
+    button.RegisterOnClick(engine::Delegate<>::Bind(this, &DailyReportMediator::OnListenerClick));
+}
+
+void DailyReportMediator::OnListenerClick() {
+    auto self = shared_from_this();  // the hide drops this mediator
+    auto callback = _listenerCallback;
+    _hudManager->HideAdditional<DailyReportMediator>();
+    if (callback) callback();
+}
+
 void DailyReportMediator::OnCloseClick() {
     auto self = shared_from_this();
     HudManager& huds = *_hudManager;

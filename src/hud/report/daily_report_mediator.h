@@ -4,6 +4,8 @@
 // turns into "Start Next Day". The waiver is kept in the day's record, so the next day charges nothing.
 #pragma once
 
+#include <functional>
+
 #include "foundation/core/injection.h"
 #include "foundation/core/mediator.h"
 #include "hud/report/daily_report_hud_view.h"
@@ -33,6 +35,8 @@ public:
     void OnAdsRewardClick();
     void OnSkipAdClick();
     void OnNoThankClick();
+    // Binds `button`, once per report, to close the report and then run `callback`.
+    void AddListenerBtn(ItemIPointBtn& button, std::function<void()> callback);
 
 protected:
     void Show() override;
@@ -40,6 +44,7 @@ protected:
 
 private:
     void GetReward();
+    void OnListenerClick();
     void CheckAutoNextDay();
 
     Injection::Inject<HudManager> _hudManager;
@@ -49,6 +54,8 @@ private:
     float _incomeValue = 0, _supplyCost = 0, _profit = 0;
     float _tax = 0;  // dollars
     int _curday = 0, _totalCustomer = 0, _totalProduct = 0;
+    bool _isInitialized = false;
+    std::function<void()> _listenerCallback;
 };
 
 }  // namespace Game::UI::Hud

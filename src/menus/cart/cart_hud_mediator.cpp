@@ -12,6 +12,7 @@
 #include "hud/base/hud_manager.h"
 #include "hud/widgets/item_ipoint.h"
 #include "menus/cart/item_product_cart_ui.h"
+#include "menus/manager/manager_content.h"
 #include "menus/shop/shop_container_mediator.h"
 #include "menus/shop/shop_statics.h"
 #include "menus/store/store_content.h"
@@ -66,6 +67,7 @@ void CartHudMediator::Show() {
     view.SetIsActive(true);
     BindButtons(true);
     view.SetCartMediator(std::static_pointer_cast<CartHudMediator>(shared_from_this()));
+    if (!view._managerContent) view._managerContent = view.GetWorld().FindObjectOfType<Shop::ManagerContent>(true);
     if (Shop::StoreContent* store = view.StoreContent()) {
         std::weak_ptr<CartHudMediator> weak = view.CartMediator();
         store->EventOpenCart = [weak] {
@@ -137,10 +139,14 @@ void CartHudMediator::OnBuyBtnClick() {
         return;
     }
     store->OnClickBuy();
-    if (IsCartAffordable())
-        ClearAndHide();
-    else
+    if (!IsCartAffordable()) {
         Shop::SetShopNotification(Shop::kNotEnoughMoney);
+        return;
+    }
+    if (Shop::ManagerContent* manager = View()._managerContent.Get())
+        manager->RefreshItemUIWithLicense(
+            _gameManager->Model->GameData().LicenseKeysActive.value_or(std::vector<std::string>{}));
+    ClearAndHide();
 }
 
 void CartHudMediator::ClearAndHide() {

@@ -11,6 +11,7 @@
 #include "hud/widgets/item_ipoint.h"
 #include "menus/cart/cart_hud_mediator.h"
 #include "menus/cart/item_product_cart_ui.h"
+#include "menus/manager/manager_content.h"
 #include "menus/store/store_content.h"
 #include "services/analytics/analytics_manager.h"
 #include "world/hub/game_manager.h"
@@ -129,6 +130,7 @@ void CartHudView::RemapReferences(const engine::CloneMap& map) {
     for (auto* ref : {&_contentList, &_panelCart, &_parent, &_instantContainer, &_instantButtons}) map.Remap(*ref);
     map.Remap(_imgOverlay);
     map.Remap(_storeContent);
+    map.Remap(_managerContent);
     for (auto* ref :
          {&_txtItemsAmount, &_txtTotal, &_txtInstantDelivery, &_txtBalance, &_txtTicket, &_txtInstantButton})
         map.Remap(*ref);

@@ -21,8 +21,9 @@ namespace Game::UI {
 class ItemIPointBtn;
 }
 namespace Game::UI::Shop {
+class ManagerContent;
 class StoreContent;
-}
+}  // namespace Game::UI::Shop
 
 namespace Game::UI::Hud {
 
@@ -36,6 +37,8 @@ public:
     engine::Weak<engine::Node> _panelCart;
     engine::Weak<engine::Image> _imgOverlay;
     engine::Weak<Shop::StoreContent> _storeContent;
+    // Its licence list follows an order (the first order is what lets licences be flagged new); found when unset.
+    engine::Weak<Shop::ManagerContent> _managerContent;
     engine::Weak<engine::Label> _txtItemsAmount, _txtTotal, _txtInstantDelivery, _txtBalance, _txtTicket,
         _txtInstantButton;
     engine::Weak<engine::Node> _parent;  // parent of the rows

@@ -97,7 +97,7 @@ void TutSystemModule::ActiveArrow3DCustom(bool active, engine::Node* arrow, engi
     if (arrow && active && !arrow->ActiveSelf()) {
         arrow->SetActive(true);
         if (engine::Node* parent = arrow->Parent()) parent->SetLocalScale(scale);
-        // Every rack's arrow starts on an even second of game time, so they all bob in step.
+        // Every rack's arrow starts on a whole second of game time, so they all bob in step.
         const double t = engine::Engine::Current()->GetTime().time;
         const double phase = std::fmod(t, 2.0);
         const float wait = float(std::ceil(phase) - phase);

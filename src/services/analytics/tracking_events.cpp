@@ -63,7 +63,7 @@ void AnalyticsManager::EventTutFinish(const std::string& key) {
     }
     const std::string name = lower.substr(underscore + 1, lower.find('_', underscore + 1) - underscore - 1);
     Send(name);
-    Say("[ETracking]EventTutFinish: {}", name);
+    Say("[ETracking]EventTutFinish: {}", lower);
 }
 
 void AnalyticsManager::EventBuyLicense(const std::string& licenseId, int level, int totalClient, float licenseValue) {

@@ -152,7 +152,9 @@ void ProductBoxOnPlayerHandState::Throw() {
 }
 
 void ProductBoxOnPlayerHandState::PlaceProductOnShelfRack(IProductBoxRack& rack) {
-    if (GiveLastProduct(*_productBoxController, rack, true)) rack.ShowPreviewbox(nullptr);
+    if (!GiveLastProduct(*_productBoxController, rack, true)) return;
+    rack.ShowPreviewbox(nullptr);
+    if (Managers::GameManager* hub = _gameManager.Get()) hub->CheckStoreEmpty();
 }
 
 void ProductBoxOnPlayerHandState::PlaceProductOnShelfRack(ShelfRackController& rack) {
@@ -178,21 +180,24 @@ void ProductBoxOnPlayerHandState::TakeBackProductFromShelfRack(IProductBoxRack& 
     const bool wasEmpty = slots.IsEmptyProduct();
     std::shared_ptr<ProductController> product = next ? rack.TakeProduct(true) : nullptr;
     Analytics::AnalyticsManager::EventTakeProduct(product != nullptr);
-    if (!product) return;
-    _gameManager->RemoveProduct(product);
-    if (!slots.AddProduct(product, true, false, true)) {
-        // No point left for it in the box: it goes back onto the rack as it was.
-        rack.PlaceProductOnRack(product, false);
-        return;
+    if (product) {
+        _gameManager->RemoveProduct(product);
+        if (slots.AddProduct(product, true, false, true)) {
+            ++model.ProductRemain;
+            if (wasEmpty) {
+                model.ProductType = product->ProductType();
+                if (const Config::ProductData* row = _productConfig->GetProductData(model.ProductType))
+                    model.ProductMax = row->CountItem;
+            }
+            model.SetChanged();
+            rack.ShowPreviewbox(nullptr);
+        } else {
+            // No point left for it in the box: it goes back onto the rack as it was.
+            rack.PlaceProductOnRack(product, false);
+        }
     }
-    ++model.ProductRemain;
-    if (wasEmpty) {
-        model.ProductType = product->ProductType();
-        if (const Config::ProductData* row = _productConfig->GetProductData(model.ProductType))
-            model.ProductMax = row->CountItem;
-    }
-    model.SetChanged();
-    rack.ShowPreviewbox(nullptr);
+    // The last product of the last kind on the racks came back: the store is empty now.
+    if (_gameManager->ProductTypesAvailable().empty()) _gameManager->CheckStoreEmpty();
 }
 
 // ---- in the restocker's hands

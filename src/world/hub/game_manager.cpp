@@ -158,7 +158,11 @@ bool GameManager::CheckStoreEmpty() {
     const bool stocked = std::any_of(_shelves.begin(), _shelves.end(),
                                      [](const auto& shelf) { return shelf && shelf->IsShelfRackHasProduct(); });
     if (stocked) {
-        if (std::exchange(_isStoreEmpty, false)) STORE_EMPTY.Invoke(false);
+        if (std::exchange(_isStoreEmpty, false)) {
+            STORE_EMPTY.Invoke(false);
+            // Its listener clears the hint line whatever it showed: a closed store with goods says so again.
+            CheckSetHintMessageOpenClose(Model->IsOpenStore(), _productsAvailable);
+        }
         return false;
     }
     _isStoreEmpty = true;

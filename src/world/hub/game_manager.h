@@ -226,11 +226,13 @@ public:
     void LookingAt(Level::Entity::ItemView* item);
     // Within GameConfig.PlayerPickableRange metres of the player, straight-line.
     bool IsWithinPickRange(const engine::Vec3& playerPosition, const engine::Vec3& itemPosition) const;
-    // Each frame: every shown price tag that is not locked becomes pickable exactly while within reach of the
-    // player at `playerPosition`, and is marked changed either way so its view re-applies collider and outline.
-    // Locked tags keep their flag.
+    // Each frame: every registered box and shown price tag that is not locked, and the checkout desk, becomes
+    // pickable exactly while within reach of the player at `playerPosition`, and is marked changed either way so its
+    // view re-applies collider and outline (an unlocked item is outlined while pickable). Locked boxes and tags keep
+    // their flag.
     void CheckPickable(const engine::Vec3& playerPosition);
-    // Clears the outline and the pickable flag of every shown price tag and marks each changed.
+    // Clears the outline and the pickable flag of every registered box and shown price tag and marks each changed;
+    // the desk is left as it is.
     void DisableOutlineItems(bool);
     // The first registered shelf with a rack holding a product of `productType` and a free standing place for a
     // customer; none when no shelf qualifies.

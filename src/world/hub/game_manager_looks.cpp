@@ -9,6 +9,8 @@
 #include "engine/scene/node.h"
 #include "foundation/domain/game_model.h"
 #include "world/box/product_box_controller.h"
+#include "world/checkout/checkout_controller.h"
+#include "world/checkout/checkout_view.h"
 #include "world/entity/item_controller.h"
 #include "world/entity/item_model.h"
 #include "world/entity/item_view.h"
@@ -109,7 +111,23 @@ bool GameManager::IsWithinPickRange(const engine::Vec3& playerPosition, const en
 }
 
 void GameManager::CheckPickable(const engine::Vec3& playerPosition) {
-    // A copy: a listener of a changed tag may take it off the list.
+    // Copies: a listener of a changed item may take it off its list.
+    const auto boxes = _productBoxes;
+    for (const auto& box : boxes) {
+        if (!box || box->IsDisposed() || !box->ItemController()) continue;
+        auto& model = box->ItemController()->Model();
+        if (model.IsLocked) continue;
+        const Level::Entity::ProductBoxView* view = box->View();
+        model.IsPickable = view && IsWithinPickRange(playerPosition, view->GetNode().Position());
+        Touch(model);
+    }
+    // The desk's lock is not asked: its view shows no outline while locked anyway.
+    if (CheckoutController && CheckoutController->ItemController()) {
+        auto& model = CheckoutController->ItemController()->Model();
+        const Level::Entity::CheckoutView* view = CheckoutController->View();
+        model.IsPickable = view && IsWithinPickRange(playerPosition, view->GetNode().Position());
+        Touch(model);
+    }
     const auto tags = _priceTags;
     for (const auto& tag : tags) {
         auto& model = tag->Model();
@@ -122,6 +140,14 @@ void GameManager::CheckPickable(const engine::Vec3& playerPosition) {
 }
 
 void GameManager::DisableOutlineItems(bool) {
+    const auto boxes = _productBoxes;
+    for (const auto& box : boxes) {
+        if (!box || !box->ItemController()) continue;
+        auto& model = box->ItemController()->Model();
+        model.IsOutline = false;
+        model.IsPickable = false;
+        Touch(model);
+    }
     const auto tags = _priceTags;
     for (const auto& tag : tags) {
         auto& model = tag->Model();

@@ -239,6 +239,26 @@ TEST_F(DayClockTest, TheReportsChoices) {
     EXPECT_EQ(mediator->CurrentDay(), 4);
 }
 
+TEST_F(DayClockTest, AButtonBoundThroughTheReportClosesItThenRunsItsCallbackOnce) {
+    Show();
+    RunToClosing();
+    Click(view->_endDayButton);
+    auto shown = hudManager->GetHUD<DailyReportMediator>();
+    ASSERT_TRUE(shown);
+    engine::Node& extra = report->GetNode().AddChild("Extra");
+    auto& other = extra.AddComponent<ItemIPointBtn>();
+    other.button = &extra.AddComponent<engine::Button>();
+    int runs = 0;
+    shown->AddListenerBtn(other, [&] {
+        EXPECT_FALSE(hudManager->GetHUD<DailyReportMediator>()) << "closed first";
+        ++runs;
+    });
+    shown->AddListenerBtn(other, [&] { runs += 10; });  // bound once only
+    shown.reset();
+    other.button->Click();
+    EXPECT_EQ(runs, 1);
+}
+
 // The tax rule: none on a loss day, none before the taxed weekday, the rate of the income otherwise.
 TEST_F(DayClockTest, TaxRule) {
     const std::tuple<int, float, float> cases[] = {

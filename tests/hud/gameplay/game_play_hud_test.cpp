@@ -90,6 +90,14 @@ TEST_F(GamePlayHudTest, EachTimedLineHidesAfterItsLatestText) {
     EXPECT_TRUE(Shown(view->_notificationContainer));
     Seconds(0.2);
     EXPECT_FALSE(Shown(view->_notificationContainer));
+
+    // The frame-counted notification: three seconds of frames, whatever the view's own time.
+    view->NotificationShowTime = std::chrono::milliseconds(60000);
+    mediator->OnNotification("Your cashier will arrive shortly!");
+    Seconds(2.9);
+    EXPECT_TRUE(Shown(view->_notificationContainer));
+    Seconds(0.2);
+    EXPECT_FALSE(Shown(view->_notificationContainer));
 }
 
 TEST_F(GamePlayHudTest, TheLongPressFillShowsOnlyWhileHolding) {

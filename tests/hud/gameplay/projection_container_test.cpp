@@ -112,6 +112,20 @@ TEST_F(ProjectionTest, TheTwoOffersNeverShowTogetherAndEqualTiersKeepTheirOrder)
     EXPECT_EQ(Visible(), (std::vector<T>{T::Delivery, T::RewardFree}));
 }
 
+TEST_F(ProjectionTest, ThePlainRemovalFillsNoPlaceAndTheOffersCountAsOneAtMost) {
+    queue->RegisterProjection(Entry(T::Tutorial, 10));
+    queue->RegisterProjection(Entry(T::OfferAds, 1, 60));
+    queue->RegisterProjection(Entry(T::Delivery, 9));
+    EXPECT_EQ(Visible(), (std::vector<T>{T::Tutorial, T::Delivery}));
+    queue->RemoveProjection(T::Tutorial);
+    EXPECT_EQ(Visible(), (std::vector<T>{T::Delivery})) << "the waiting offer stays out";
+    EXPECT_EQ(queue->projectionDatas().size(), 2u);
+    queue->UnregisterProjection(T::Delivery);
+    EXPECT_EQ(Visible(), (std::vector<T>{T::OfferAds}));
+    queue->RegisterProjection(Entry(T::RewardFree, 1, 60));
+    EXPECT_FALSE(queue->IsMoreThanOneOfferShowing());
+}
+
 TEST_F(ProjectionTest, TheDeliveryNoticeShowsForTwoSeconds) {
     engine::Node& notice = queue->GetNode().AddChild("Notice");
     notice.SetActive(false);

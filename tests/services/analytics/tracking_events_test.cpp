@@ -1,5 +1,8 @@
 // The game's tracking events: names, parameters in order, the error event for empty arguments, and the slots
 // and counters they read.
+#include <algorithm>
+
+#include "engine/core/log.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/scripted_services.h"
 
@@ -61,6 +64,16 @@ TEST_F(TrackingTest, EventsCarryTheirParametersInOrder) {
         c.send();
         EXPECT_EQ(analytics.Take(), std::vector<Event>{c.expected});
     }
+}
+
+TEST_F(TrackingTest, ATutorialStepIsNamedByItsSecondPieceAndLoggedByItsWholeKey) {
+    std::vector<std::string> lines;
+    engine::Log& log = engine::CurrentLog();
+    const int id = log.Subscribe([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    AnalyticsManager::EventTutFinish("03_ClickBuy");
+    log.Unsubscribe(id);
+    EXPECT_EQ(analytics.Take(), (std::vector<Event>{{"clickbuy", {}}}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[ETracking]EventTutFinish: 03_clickbuy"), lines.end());
 }
 
 TEST_F(TrackingTest, DayIdFollowsTheStoredCounter) {

@@ -174,6 +174,22 @@ TEST(CheckoutModelTest, TheBonusRatioOfAnIncomePercent) {
     EXPECT_EQ(CheckoutModel::BonusOf(60), 0.f);
 }
 
+TEST_F(CheckoutTest, TheDeskIsPickableWithinTheReachLockedOrNot) {
+    ItemModel& item = desk->ItemController()->Model();
+    const engine::Vec3 at = view->GetNode().Position();
+    const float reach = config.PlayerPickableRange;
+    hub->CheckPickable(at + engine::Vec3(reach, 0, 0));
+    EXPECT_TRUE(item.IsPickable) << "exactly at the reach";
+    hub->CheckPickable(at + engine::Vec3(reach + 0.5f, 0, 0));
+    EXPECT_FALSE(item.IsPickable);
+    item.IsLocked = true;  // the player serves
+    hub->CheckPickable(at);
+    EXPECT_TRUE(item.IsPickable) << "the desk's lock is not asked";
+    item.IsPickable = true;
+    hub->DisableOutlineItems(true);
+    EXPECT_TRUE(item.IsPickable) << "stepping behind the desk leaves the desk's own item alone";
+}
+
 struct SmallDeskTest : CheckoutFixture {
     SmallDeskTest() : CheckoutFixture(4, 2, 2) {}
 };

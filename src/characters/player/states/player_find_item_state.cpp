@@ -150,7 +150,7 @@ void PlayerFindItemState::PostTick() {
             if (!_fingerOnHud) ClickDownAt(touch->position, touch->position);
             break;
         case engine::TouchPhase::Ended:
-            if (_clickedItemView) ClickUp(false);
+            if (_clickedItemView) ClickUp(false, touch->position);
             break;
         case engine::TouchPhase::Canceled:
             // Taken away by the system, not lifted: it touches nothing.
@@ -179,13 +179,16 @@ void PlayerFindItemState::ClickDownAt(engine::Vec2 screen, engine::Vec2 touch) {
         body && glm::length(item->GetNode().Position() - body->Position()) <= _gameConfig->DistanceToHoldShelf;
     _isClickOnReplaceableItem = IsMovable(KindOf(*item)) && near;
     if (_isClickOnReplaceableItem) _mousePosition = touch;
+    _touchDownAt = touch;
 }
 
-void PlayerFindItemState::ClickUp(bool needsHighlight) {
+void PlayerFindItemState::ClickUp(bool needsHighlight, std::optional<engine::Vec2> releasedAt) {
     Entity::ItemView* item = _clickedItemView.Get();
     SetProgress(0);
     _isClickOnReplaceableItem = false;
     if (!item || Now() - _clickTime >= kTapLimit) return;
+    // A finger that slid to turn the view did not tap what it started on.
+    if (releasedAt && glm::length(*releasedAt - _touchDownAt) > kDragCancel) return;
     const bool highlighted = item == _itemLookingAt.Get();
     if (needsHighlight && !highlighted) return;
     const bool pickable = item->Model() && item->Model()->IsPickable;

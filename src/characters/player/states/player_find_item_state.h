@@ -46,7 +46,7 @@ public:
     static constexpr float kTapRayLength = 100;
     static constexpr float kTapLimit = 0.2f;       // s: a slower release touches nothing
     static constexpr float kProgressDelay = 0.1f;  // s before the hold ring shows
-    static constexpr float kDragCancel = 10;       // pixels of slide that cancel a hold
+    static constexpr float kDragCancel = 10;       // pixels of slide that cancel a hold or a tap
 
     void InjectFields(Injection::Injector& inject) override;
     void Initialize() override;
@@ -77,7 +77,8 @@ protected:
 private:
     // The touch-down ray through `screen` (the crosshair or a finger); `touch` is where the finger is.
     void ClickDownAt(engine::Vec2 screen, engine::Vec2 touch);
-    void ClickUp(bool needsHighlight);
+    // `releasedAt`: where a screen touch was lifted; one that slid beyond kDragCancel touches nothing.
+    void ClickUp(bool needsHighlight, std::optional<engine::Vec2> releasedAt = std::nullopt);
     void HoldStep(engine::Vec2 touch);
     void SetProgress(float progress);
     // Game time in seconds, kept in double so that a tap keeps its exact length after hours of play.
@@ -98,6 +99,7 @@ private:
     bool _isClickOnReplaceableItem = false;
     bool _isDisableClick = false;
     engine::Vec2 _mousePosition{0};
+    engine::Vec2 _touchDownAt{0};  // where the current touch came down
     bool isHasProductBox = false;
     std::optional<std::int32_t> _finger;
     bool _fingerOnHud = false;

@@ -16,8 +16,11 @@
 #include "foundation/domain/game_model.h"
 #include "foundation/domain/save_records.h"
 #include "hud/base/hud_manager.h"
+#include "hud/gameplay/game_play_hud_mediator.h"
+#include "hud/gameplay/game_play_hud_view.h"
 #include "hud/holding/holding_product_box_mediator.h"
 #include "hud/holding/holding_shelf_mediator.h"
+#include "hud/widgets/item_ipoint.h"
 #include "world/box/product_box_controller.h"
 #include "world/box/product_box_states.h"
 #include "world/entity/item_view.h"
@@ -56,6 +59,16 @@ void WritePose(M& model, const engine::Node& node) {
 }
 
 void Log(const char* message) { engine::CurrentLog().Info("{}", message); }
+
+UI::Hud::GamePlayHudMediator* GamePlayHud(UI::Hud::HudManager& huds) {
+    auto gameplay = huds.GetHUD<UI::Hud::GamePlayHudMediator>();
+    return gameplay && gameplay->ViewOrNone() ? gameplay.get() : nullptr;
+}
+
+// After closing time the end-day button comes back once the piece is down, wherever it went.
+void ShowEndDayButtonIfDue(UI::Hud::HudManager& huds) {
+    if (UI::Hud::GamePlayHudMediator* gameplay = GamePlayHud(huds)) gameplay->CheckRegisterAndShowBtnEndDay();
+}
 
 }  // namespace
 
@@ -144,6 +157,10 @@ void PlayerHoldingReplaceableItemState::Initialize() {
         const bool isDecoration = _replaceableEntity && _replaceableEntity->EntityType() == EntityType::DecorationItem;
         if (engine::Node* storage = view->BottomGroup()) storage->SetActive(isDecoration);
     }
+    // The day cannot be ended with a piece in the hands.
+    if (_gameManager->IsDayEnded)
+        if (UI::Hud::GamePlayHudMediator* gameplay = GamePlayHud(*_hudManager))
+            if (UI::ItemIPointBtn* endDay = gameplay->View()._endDayButton.Get()) endDay->GetNode().SetActive(false);
 }
 
 void PlayerHoldingReplaceableItemState::Dispose() {
@@ -211,14 +228,14 @@ void PlayerHoldingReplaceableItemState::OnPLACE_SHELF() {
 
     if (!box) {
         _player->SwitchToState<PlayerIdleState>();
-        return;
+    } else {
+        box->Model().SetChanged();
+        if (boxGoes)
+            ReleaseBox(box);
+        else
+            _player->SwitchToState<PlayerHoldingProductBoxState>();
     }
-    box->Model().SetChanged();
-    if (!boxGoes) {
-        _player->SwitchToState<PlayerHoldingProductBoxState>();
-        return;
-    }
-    ReleaseBox(box);
+    ShowEndDayButtonIfDue(*_hudManager);
 }
 
 void PlayerHoldingReplaceableItemState::ReleaseBox(const std::shared_ptr<Entity::ProductBoxController>& box) {
@@ -267,6 +284,7 @@ void PlayerHoldingReplaceableItemState::ResetOldPos(engine::Vec3 position, engin
     Entity::ReplaceableEntityView* view = _replaceableEntity ? _replaceableEntity->View() : nullptr;
     if (view) view->GetNode().SetParent(_shelfParent.Get(), true);
     _hudManager->HideAdditional<UI::Hud::HoldingShelfMediator>();
+    ShowEndDayButtonIfDue(*_hudManager);
     if (view) view->StopReplace();
     Entity::ShelfController::SetOnPlacement(false);
     if (view) view->GetNode().SetPositionAndRotation(position, rotation);
@@ -298,10 +316,11 @@ void PlayerHoldingReplaceableItemState::OnPutToStorage() {
         // The emptied box would otherwise stay hidden in the player's hands.
         box->Model().SetChanged();
         ReleaseBox(box);
-        return;
+    } else {
+        _hudManager->HideAdditional<UI::Hud::HoldingProductBoxMediator>();
+        _player->SwitchToState<PlayerIdleState>();
     }
-    _hudManager->HideAdditional<UI::Hud::HoldingProductBoxMediator>();
-    _player->SwitchToState<PlayerIdleState>();
+    ShowEndDayButtonIfDue(*_hudManager);
 }
 
 }  // namespace Game::Level::Player
