@@ -33,7 +33,11 @@ void InventoryController::SwitchToState(std::shared_ptr<InventoryState> state) {
     if (state) _stateManager->SwitchToState(std::move(state));
 }
 
-void InventoryController::FireRemoveInventory() { REMOVE_INVENTORY.Invoke(*this); }
+void InventoryController::FireRemoveInventory() {
+    // The listener may let go of the last owner; the event is still being raised on this object.
+    auto keep = weak_from_this().lock();
+    REMOVE_INVENTORY.Invoke(*this);
+}
 
 void InventoryController::Dispose() { _stateManager->Dispose(); }
 

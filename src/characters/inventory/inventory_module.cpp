@@ -63,7 +63,6 @@ void InventoryModule::FlyInventoryItem(InventoryType type, engine::Vec3 startPos
 }
 
 void InventoryModule::RemoveInventory(InventoryController& inventory) {
-    // Raised from the item's own frame step: keep it until this returns.
     auto pin = inventory.shared_from_this();
     inventory.REMOVE_INVENTORY.Remove(
         engine::Delegate<InventoryController&>::Bind(this, &InventoryModule::RemoveInventory));
