@@ -154,6 +154,13 @@ bool Driver::Run(const std::string& line, std::string& error) {
         return true;
     }
     if (c == "shot") return w.size() == 2 ? Shot(w[1], error) : (error = "shot FILE.png", false);
+    if (c == "resize") {
+        // As a window the player drags: the surface takes the new size from the next frame on.
+        if (!number(1, a) || !number(2, b) || a < 1 || b < 1 || a > 8192 || b > 8192)
+            return error = "resize W H", false;
+        _game.GetScreen().size = engine::IVec2(int(a), int(b));
+        return Frames(1, error);
+    }
     if (c == "pause" || c == "resume") {
         _paused = c == "pause";
         engine::Engine& e = _game.GetEngine();

@@ -65,6 +65,9 @@ engine::Node& BuildPlayer(engine::Node& root) {
     look.TopClamp = 80;
     look.BottomClamp = -80;
     look.GroundLayers = ~(1u << kPlayerLayer);
+    // The ground check looks below the feet only: a sphere wider than the body touched any wall beside it, so a
+    // held jump climbed the shop's front onto the roof and off the level.
+    look.GroundedRadius = kRadius - 0.02f;
 
     engine::Node& holder = pivot.AddChild("InventoryHolder");
     holder.SetLocalPosition(kCarry);

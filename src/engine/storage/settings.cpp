@@ -1,5 +1,6 @@
 #include "engine/storage/settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -40,7 +41,10 @@ void Settings::Load() {
                 value <= std::numeric_limits<int>::max())
                 _values[key] = value.get<int>();
             else if (value.is_number())
-                _values[key] = value.get<float>();
+                // Past a float's range, the nearest float that Save can write again: infinity would be written as
+                // null, and the next start would throw the whole file away.
+                _values[key] = float(std::clamp(value.get<double>(), double(std::numeric_limits<float>::lowest()),
+                                                double(std::numeric_limits<float>::max())));
             else if (value.is_string())
                 _values[key] = value.get<std::string>();
             else {
