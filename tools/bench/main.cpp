@@ -1,18 +1,32 @@
-// quorvel-bench: boots the real game on a saved store of 40 pieces of furniture and about 3,000 products, stands
-// the player in the corner of the open room looking across it, and prints one JSON line of median frame times (ms)
-// per quality level, with the goods resting and with one of them moving (so the sun's shadows are redrawn).
-// Run: SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=8 taskset -c 0-7 quorvel-bench [screenshot-prefix]
+// quorvel-bench: what the real game costs on a grown, busy store. Boots the game on a saved store of 40 pieces of
+// furniture with full racks, open boxes of stock (3,000 goods in all) and 30 people about, stands the player in the
+// open room's middle aisle, and times frames at 1280x720 on Medium at the full render size:
+//   sim   a frame that does everything but draw (a save once a second is timed with it),
+//   draw  the world and the canvas drawn for that frame, up to glFinish.
+// Run: SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=8 taskset -c 0-7 quorvel-bench [options]
+//   --json                one JSON line; otherwise one figure a line
+//   --products-scale S    S times the goods (0.5, 2, ...): fewer filled racks and boxes, or more boxes
+//   --frames N            measured frames (default 120)
+//   --floor PATH          runs the bare-library program at PATH first and adds its figures and the ratios
+//   --shot FILE.png       a picture of the measured view
+//   --sim-only            no drawing in the measured frames (to profile the simulation alone)
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "characters/customer/customer_module.h"
 #include "characters/player/first_person_controller.h"
 #include "content/game.h"
 #include "engine/core/clock.h"
@@ -23,28 +37,110 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
+#include "foundation/domain/game_model.h"
+#include "foundation/startup/game_start_behaviour.h"
+#include "gl_count.h"
 #include "store_save.h"
+#include "world/box/product_box_controller.h"
 #include "world/hub/game_manager.h"
 #include "world/product/product_controller.h"
-#include "world/product/product_view.h"
-#include "world/shelf/shelf_controller.h"
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720, kFrames = 60;
+using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 1280, kHeight = 720, kPeople = 30;
 
-struct Measure {
-    double ms = 0;
-    engine::RenderStats stats;
+double Ms(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+struct Options {
+    bool json = false;
+    double productsScale = 1;
+    int frames = 120;
+    bool simOnly = false;
+    std::string floor, shot;
 };
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--json") {
+            o.json = true;
+        } else if (a == "--products-scale" && hasValue) {
+            o.productsScale = std::atof(argv[++i]);
+        } else if (a == "--frames" && hasValue) {
+            o.frames = std::max(10, std::atoi(argv[++i]));
+        } else if (a == "--sim-only") {
+            o.simOnly = true;
+        } else if (a == "--floor" && hasValue) {
+            o.floor = argv[++i];
+        } else if (a == "--shot" && hasValue) {
+            o.shot = argv[++i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!(o.productsScale > 0 && o.productsScale <= 8)) return std::nullopt;
+    return o;
+}
+
+// The floor program's one JSON line of numbers, as name to value.
+std::map<std::string, double> RunFloor(const std::string& path) {
+    std::map<std::string, double> figures;
+    std::FILE* pipe = ::popen(("'" + path + "'").c_str(), "r");
+    if (!pipe) return figures;
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    if (::pclose(pipe) != 0) return {};
+    for (std::size_t at = out.find('"'); at != std::string::npos; at = out.find('"', at)) {
+        const std::size_t end = out.find('"', at + 1);
+        if (end == std::string::npos || end + 2 > out.size() || out[end + 1] != ':') break;
+        figures[out.substr(at + 1, end - at - 1)] = std::strtod(out.c_str() + end + 2, nullptr);
+        at = end + 1;
+    }
+    return figures;
+}
+
+double PeakRssMb() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto launched = Clock::now();
+    const std::optional<Options> parsed = Parse(argc, argv);
+    if (!parsed) {
+        fmt::print(stderr,
+                   "usage: quorvel-bench [--json] [--products-scale S] [--frames N] [--floor PATH] [--shot FILE] "
+                   "[--sim-only]\n");
+        return 2;
+    }
+    const Options& opt = *parsed;
+    std::map<std::string, double> floor;
+    if (!opt.floor.empty()) {
+        floor = RunFloor(opt.floor);
+        if (floor.empty()) fmt::print(stderr, "quorvel-bench: the floor program at {} gave no figures\n", opt.floor);
+    }
+    const auto started = opt.floor.empty() ? launched : Clock::now();
+
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("quorvel-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    bench::WriteSettings(dir);
+    bench::WriteSettings(dir, kWidth, kHeight);
     int status = 0;
     try {
         engine::WindowOptions windowOptions;
@@ -65,81 +161,152 @@ int main(int argc, char** argv) {
             if (level == engine::LogLevel::Error) fmt::print(stderr, "quorvel-bench: {}\n", message);
         });
         // Written once the game runs (the catalogues are the running game's), before its first frame reads it.
-        const bench::StoreSave saved = bench::WriteStoreSave(dir);
+        const bench::StoreSave saved = bench::WriteStoreSave(dir, opt.productsScale);
+        auto* renderer = world.GetSystem<engine::Renderer>();
+        auto* ui = world.GetSystem<engine::UiSystem>();
+        engine::Screen& screen = game.GetScreen();
 
-        // Through the loading screen into the store, without drawing.
-        game.GetScreen().drawThisFrame = false;
-        auto* hub = static_cast<Game::Managers::GameManager*>(nullptr);
-        // The online services start on their own threads, so the wait is in wall time too.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (!(hub && hub->Shelves().size() >= std::size_t(saved.shelves)) &&
-               std::chrono::steady_clock::now() < giveUp) {
+        // Boot: through the loading screen into the store, without drawing. The loading screen waits on its own
+        // timers and on the online services' threads; the time slept here for them is left out.
+        screen.drawThisFrame = false;
+        Game::Managers::GameManager* hub = nullptr;
+        const auto giveUp = Clock::now() + std::chrono::minutes(2);
+        double slept = 0;
+        while (!(hub && hub->Shelves().size() >= std::size_t(saved.shelves)) && Clock::now() < giveUp) {
             clock.Advance(1.0 / 60);
             game.Frame();
             hub = Game::Managers::GameManager::Instance();
+            const auto before = Clock::now();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        // The saved boxes appear and come to rest (ten seconds), so the measured frames are a store at rest.
-        for (int i = 0; i < 600; ++i) {
-            clock.Advance(1.0 / 60);
-            game.Frame();
+            slept += Ms(before, Clock::now());
         }
         if (!hub || hub->Shelves().size() < std::size_t(saved.shelves)) {
             fmt::print(stderr, "quorvel-bench: the saved store was not rebuilt\n");
             std::filesystem::remove_all(dir);
             return 1;
         }
+        // The first playable frame, drawn (meshes upload and shaders compile here).
+        screen.drawThisFrame = true;
+        clock.Advance(1.0 / 60);
+        game.Frame();
+        glFinish();
+        const double bootMs = Ms(started, Clock::now()) - slept;
+        screen.drawThisFrame = false;
+
+        auto* start = world.FindObjectOfType<Game::States::GameStartBehaviour>();
+        auto* people = start && start->Context() && start->Context()->Has<Game::Level::Modules::CustomerModule>()
+                           ? &start->Context()->Get<Game::Level::Modules::CustomerModule>()
+                           : nullptr;
+        auto peopleAbout = [&] { return people ? int(people->Customers().size()) : 0; };
+        // Keeps the store busy: a new person whenever fewer than 30 are about (they come in from the street).
+        auto topUp = [&] {
+            for (int made = 0; people && made < 3 && peopleAbout() < kPeople; ++made) people->TestingCreateCustomer();
+        };
+        // The boxes come to rest and the people walk in (twenty seconds).
+        for (int i = 0; i < 1200; ++i) {
+            if (i % 20 == 0) topUp();
+            clock.Advance(1.0 / 60);
+            game.Frame();
+        }
         auto* body = world.FindObjectOfType<Game::Level::Player::FirstPersonController>();
         if (body) {
-            body->GetNode().SetPosition({0.7f, 0, 1.2f});
-            body->GetNode().SetEulerAngles({0, 35, 0});
+            // The open room's middle aisle, between two rows of racks, looking down it past the stock.
+            body->GetNode().SetPosition({0.6f, 0, 4.7f});
+            body->GetNode().SetEulerAngles({0, 84, 0});
         }
-        engine::Node* mover = nullptr;
-        if (!hub->ProductsAvailable().empty())
-            if (auto* view = hub->ProductsAvailable().front()->View()) mover = &view->GetNode();
 
-        auto* renderer = world.GetSystem<engine::Renderer>();
-        game.GetScreen().drawThisFrame = true;
-        auto run = [&](engine::Quality quality, bool moving) {
-            renderer->SetQuality(quality);
-            std::vector<double> ms;
-            for (int i = 0; i < kFrames + 5; ++i) {
-                if (moving && mover) mover->SetPosition(mover->Position() + engine::Vec3(i % 2 ? 0.01f : -0.01f, 0, 0));
-                clock.Advance(1.0 / 60);
-                auto start = std::chrono::steady_clock::now();
-                game.Frame();
-                glFinish();
-                if (i >= 5)  // the first frames upload meshes and compile shaders
-                    ms.push_back(
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        std::vector<double> sim, draw, saves;
+        std::vector<int> crowd;
+        long drawCalls = 0;
+        engine::RenderStats stats;
+        for (int i = 0; i < opt.frames + 10; ++i) {
+            topUp();
+            const int about = peopleAbout();
+            clock.Advance(1.0 / 60);
+            const auto a = Clock::now();
+            game.Frame();
+            if (i % 60 == 30) {
+                const auto s = Clock::now();
+                hub->Model->SaveGameData();
+                saves.push_back(Ms(s, Clock::now()));
             }
-            std::sort(ms.begin(), ms.end());
-            return Measure{ms[ms.size() / 2], renderer->Stats()};
-        };
-        auto shot = [&](const char* suffix, engine::Quality quality) {
-            if (argc < 2) return;
-            renderer->CaptureScreenshot(std::string(argv[1]) + suffix);
-            run(quality, false);
-        };
-        Measure low = run(engine::Quality::Low, false);
-        shot("-low.png", engine::Quality::Low);
-        Measure medium = run(engine::Quality::Medium, false);
-        shot("-medium.png", engine::Quality::Medium);
-        Measure high = run(engine::Quality::High, false);
-        shot("-high.png", engine::Quality::High);
-        Measure mediumMoving = run(engine::Quality::Medium, true);
-        Measure highMoving = run(engine::Quality::High, true);
+            const auto b = Clock::now();
+            screen.drawThisFrame = true;
+            const long callsBefore = bench::DrawCalls();
+            if (!opt.simOnly) {
+                renderer->Draw();
+                if (ui) ui->Draw();
+                glFinish();
+            }
+            const auto c = Clock::now();
+            screen.drawThisFrame = false;
+            if (i < 10) continue;  // the first frames fill caches
+            sim.push_back(Ms(a, b));
+            draw.push_back(Ms(b, c));
+            drawCalls = std::max(drawCalls, bench::DrawCalls() - callsBefore);
+            crowd.push_back(about);
+            stats = renderer->Stats();
+        }
+        if (!opt.shot.empty()) {
+            screen.drawThisFrame = true;
+            renderer->CaptureScreenshot(opt.shot);
+            clock.Advance(1.0 / 60);
+            game.Frame();
+            screen.drawThisFrame = false;
+        }
         if (glGetError() != GL_NO_ERROR) {
             fmt::print(stderr, "quorvel-bench: GL error\n");
             status = 1;
         }
-        fmt::print(R"({{"draw_low":{:.2f},"draw_medium":{:.2f},"draw_high":{:.2f},"draw_medium_moving":{:.2f},)"
-                   R"("draw_high_moving":{:.2f},"triangles_medium":{},"draw_calls_medium":{},"visible_medium":{},)"
-                   R"("culled_medium":{},"shelves":{},"boxes":{},"products_saved":{},"products_on_racks":{}}})"
-                   "\n",
-                   low.ms, medium.ms, high.ms, mediumMoving.ms, highMoving.ms, medium.stats.triangles,
-                   medium.stats.drawCalls, medium.stats.visible, medium.stats.culled, hub->Shelves().size(),
-                   hub->ProductBoxes().size(), saved.products, hub->ProductsAvailable().size());
+
+        int inBoxes = 0;
+        for (const auto& box : hub->ProductBoxes())
+            if (box) inBoxes += box->ProductSlotController().ProductCount();
+        const int onRacks = int(hub->ProductsAvailable().size());
+        const int products = onRacks + inBoxes;
+        const int peopleLeast = crowd.empty() ? 0 : *std::min_element(crowd.begin(), crowd.end());
+
+        std::vector<std::pair<std::string, std::string>> out = {
+            {"sim_ms_p50", fmt::format("{:.3f}", Percentile(sim, 0.5))},
+            {"sim_ms_p99", fmt::format("{:.3f}", Percentile(sim, 0.99))},
+            {"draw_ms_p50", fmt::format("{:.2f}", Percentile(draw, 0.5))},
+            {"draw_calls", std::to_string(drawCalls)},
+            {"rss_mb", fmt::format("{:.0f}", PeakRssMb())},
+            {"boot_ms", fmt::format("{:.0f}", bootMs)},
+            {"products", std::to_string(products)},
+            {"people", std::to_string(peopleLeast)},
+            {"sim_ms_max", fmt::format("{:.3f}", Percentile(sim, 1))},
+            {"save_ms_max", fmt::format("{:.3f}", Percentile(saves, 1))},
+            {"draw_ms_p99", fmt::format("{:.2f}", Percentile(draw, 0.99))},
+            {"draw_calls_main_passes", std::to_string(stats.drawCalls)},
+            {"triangles", std::to_string(stats.triangles)},
+            {"visible", std::to_string(stats.visible)},
+            {"culled", std::to_string(stats.culled)},
+            {"render_size", fmt::format("\"{}x{}\"", stats.targetSize.x, stats.targetSize.y)},
+            {"quality", std::to_string(int(renderer->GetQuality()))},
+            {"products_on_racks", std::to_string(onRacks)},
+            {"products_in_boxes", std::to_string(inBoxes)},
+            {"shelves", std::to_string(hub->Shelves().size())},
+            {"boxes", std::to_string(hub->ProductBoxes().size())},
+            {"products_scale", fmt::format("{:g}", opt.productsScale)},
+            {"frames", std::to_string(sim.size())},
+        };
+        if (!floor.empty()) {
+            const double physicsCrowd = floor["physics_settled_awake"] + floor["crowd"];
+            const double instanced = floor["draw_instanced"];
+            for (const auto& [key, value] : floor) out.push_back({"floor_" + key, fmt::format("{:.3f}", value)});
+            if (physicsCrowd > 0)
+                out.push_back({"sim_ratio", fmt::format("{:.2f}", Percentile(sim, 0.5) / physicsCrowd)});
+            if (instanced > 0) out.push_back({"draw_ratio", fmt::format("{:.2f}", Percentile(draw, 0.5) / instanced)});
+        }
+        if (opt.json) {
+            std::string line = "{";
+            for (const auto& [key, value] : out)
+                line += fmt::format("{}\"{}\":{}", line.size() > 1 ? "," : "", key, value);
+            fmt::print("{}}}\n", line);
+        } else {
+            for (const auto& [key, value] : out) fmt::print("{:24} {}\n", key, value);
+        }
     } catch (const std::exception& e) {
         fmt::print(stderr, "quorvel-bench: {}\n", e.what());
         status = 1;

@@ -113,13 +113,20 @@ uniform sampler2D uMask;
 uniform vec2 uTexel;
 uniform float uWidth;
 uniform vec4 uColor;
+// Sixteen directions a sixteenth of a turn apart, as cos and sin of i * 0.39269908 give them in single precision:
+// a software rasteriser calls the maths library for each, at every pixel.
+const vec2 kAround[16] = vec2[16](
+    vec2(1.0, 0.0), vec2(0.923879504, 0.382683456), vec2(0.707106769, 0.707106769), vec2(0.382683426, 0.923879504),
+    vec2(-4.37113883e-08, 1.0), vec2(-0.382683516, 0.923879504), vec2(-0.707106769, 0.707106769),
+    vec2(-0.923879623, 0.382683277), vec2(-1.0, -8.74227766e-08), vec2(-0.923879504, -0.382683426),
+    vec2(-0.70710665, -0.707106888), vec2(-0.382683128, -0.923879683), vec2(1.19248806e-08, -1.0),
+    vec2(0.382683605, -0.923879445), vec2(0.707107008, -0.707106531), vec2(0.923879564, -0.382683426));
 void main() {
     float inside = texture(uMask, vUv).r;
     if (inside > 0.5) discard;
     float near = 0.0;
     for (int i = 0; i < 16; ++i) {
-        float a = float(i) * 0.39269908;
-        vec2 dir = vec2(cos(a), sin(a));
+        vec2 dir = kAround[i];
         near = max(near, texture(uMask, vUv + dir * uWidth * uTexel).r);
         near = max(near, texture(uMask, vUv + dir * uWidth * 0.5 * uTexel).r);
     }
