@@ -10,6 +10,7 @@
 #include "foundation/config/catalogue_enums.h"
 #include "foundation/domain/game_data.h"
 #include "foundation/domain/save_file.h"
+#include "support/saved_store.h"
 
 namespace abuse {
 
@@ -19,30 +20,10 @@ using Game::Config::DecorationItemType;
 using Game::Config::FurnitureType;
 using Game::Level::Entity::ProductType;
 
-inline constexpr const char* kTurned = "(0.00000, -0.70711, 0.00000, 0.70711)";
-inline constexpr const char* kStraight = "(0.00000, 0.00000, 0.00000, 1.00000)";
-
-inline void AddShelf(Game::Domain::GameData& data, FurnitureType type, const char* position, const char* rotation,
-                     const std::vector<std::pair<ProductType, int>>& racks) {
-    auto model = std::make_shared<Game::Domain::ShelfModel>();
-    model->FurnitureType = type;
-    model->Position = position;
-    model->Rotation = rotation;
-    model->ShelfRacksModel.emplace();
-    for (auto [product, count] : racks) {
-        auto rack = std::make_shared<Game::Domain::ShelfRackModel>();
-        rack->ProductType = product;
-        rack->ProductCount = count;
-        model->ShelfRacksModel->push_back(rack);
-    }
-    data.ShelfModels->push_back(model);
-}
-
-inline std::vector<std::string> TutorialDone() {
-    return {"01_ClickLaptop", "02_AddToCard",       "03_ClickBuy", "04_PickUpBox", "05_PlaceProduct",
-            "06_ThrowBox",    "07_ClickTablePrice", "08_SetPrice", "09_OpenStore", "10_GoToCheckout",
-            "11_ScanProduct", "12_OpenPayment",     "13_PayCash",  "14_PayCard"};
-}
+using support::AddShelf;
+using support::kStraight;
+using support::kTurned;
+using support::TutorialDone;
 
 }  // namespace detail
 

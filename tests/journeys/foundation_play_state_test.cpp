@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "store_journey.h"
 
@@ -30,8 +31,8 @@ protected:
 
     // The save as the file holds it now.
     std::unique_ptr<Game::Domain::GameData> Saved() const {
-        std::ifstream in(DataDir() / Game::Domain::GameModel::kSaveFileName);
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        // engine::ReadFile waits for the saves handed to the writer.
+        const std::string text = engine::ReadFile(DataDir() / Game::Domain::GameModel::kSaveFileName).value_or("");
         auto read = Game::Domain::ReadGameData(text);
         EXPECT_TRUE(read.data) << read.error;
         return std::move(read.data);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/storage/files.h"
 #include "foundation/domain/game_data.h"
 #include "foundation/domain/game_model.h"
 #include "foundation/domain/save_file.h"
@@ -38,12 +39,10 @@ struct Books {
     }
 };
 
-// The saved file in `dir` as it stands on disk.
+// The saved file in `dir` as it stands on disk, once the saves the game has handed to its writer are there.
 inline Game::Domain::GameData SavedData(const std::filesystem::path& dir) {
-    std::ifstream file(dir / Game::Domain::GameModel::kSaveFileName);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto read = Game::Domain::ReadGameData(text.str());
+    const std::string text = engine::ReadFile(dir / Game::Domain::GameModel::kSaveFileName).value_or("");
+    auto read = Game::Domain::ReadGameData(text);
     EXPECT_TRUE(read.data) << read.error;
     return read.data ? *read.data : Game::Domain::GameData();
 }

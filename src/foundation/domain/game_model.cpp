@@ -8,12 +8,14 @@
 
 #include "engine/core/log.h"
 #include "engine/loop/engine.h"
+#include "engine/online/main_thread.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "foundation/core/application.h"
 #include "foundation/core/utilities/enum_utils.h"
 #include "foundation/domain/save_file.h"
+#include "foundation/domain/save_worker.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Game::Domain {
@@ -78,11 +80,37 @@ void RemoveOnce(TextList& list, std::string_view key) {
     if (it != list->end()) list->erase(it);
 }
 
+// Temporary files of writes that a crash cut short (".quorvel-save.json.XXXXXX" beside the save) go: nothing reads
+// them, and each would stay for ever.
+void RemoveCutShortWrites(const std::filesystem::path& file) {
+    const std::string prefix = "." + file.filename().string() + ".";
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), code)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            entry.is_regular_file(code)) {
+            std::filesystem::remove(entry.path(), code);
+            engine::CurrentLog().Warning("[GameModel] removed {}, left by a save cut short", name);
+        }
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<GameModel> GameModel::Load(const Config::GameConfig& config) {
     std::shared_ptr<GameModel> model(new GameModel());
     model->LoadGameData(config);
+    std::weak_ptr<GameModel> weak = model;
+    if (engine::World* world = RunningWorld())
+        if (auto* loop = world->GetSystem<engine::online::MainThread>())
+            model->_reportFailure = loop->Bind(std::function<void(std::string)>([weak](std::string error) {
+                engine::CurrentLog().Error("[GameModel] the game was not saved: {}", error);
+                if (auto alive = weak.lock()) alive->SaveFailed();
+            }));
+    std::function<void(std::string)> report = model->_reportFailure;
+    model->_writer = std::make_shared<SaveWorker>([report](bool ok, const std::string& error) {
+        if (!ok && report) report(error);
+    });
     return model;
 }
 
@@ -96,6 +124,7 @@ std::filesystem::path GameModel::GetGameSavePath() {
 GameData& GameModel::LoadGameData(const Config::GameConfig& config) {
     if (!_gameData) {
         _gameData = ReadSaveFile();
+        RemoveCutShortWrites(GetGameSavePath());  // after the read, which waits for this process's own writes
         if (!_gameData) _gameData = NewGame(config);
     }
     ConvertEnergyToTicketOldData();
@@ -286,8 +315,30 @@ void GameModel::CheckTutExtraCompelete() {
 }
 
 bool GameModel::SaveGameData() {
-    if (SaveGame()) return true;
-    SaveFailed();
+    try {
+        std::filesystem::path file = GetGameSavePath();
+        if (!_writer || (_keepPending && !KeepAside(file))) {
+            SaveFailed();
+            return false;
+        }
+        // Snapshot now, on the frame loop: the record is whole as of this moment, whatever happens next.
+        _writer->Write(std::move(file), WriteGameData(*_gameData));
+        return true;
+    } catch (const std::exception& e) {
+        engine::CurrentLog().Error("[GameModel] the game was not saved: {}", e.what());
+        SaveFailed();
+        return false;
+    }
+}
+
+bool GameModel::FlushSaves() {
+    if (!_writer) return true;
+    std::string error;
+    if (_writer->Flush(&error)) return true;
+    if (!_reportFailure) {
+        engine::CurrentLog().Error("[GameModel] the game was not saved: {}", error);
+        SaveFailed();
+    }
     return false;
 }
 

@@ -4,12 +4,15 @@
 // gameplay HUD's cash and tickets). No operation saves: callers call SaveGameData. Amounts are not checked (a negative
 // one spends); whole numbers saturate rather than wrap.
 //
-// The save file is written through a temporary file and a rename, so a crash leaves the old file or the new one. A save
+// The save file is written through a temporary file and a rename, so a crash leaves the old file or the new one. The
+// record is turned into text on the calling thread and written on a thread of its own, so a slow disk never holds up a
+// frame: writes go out in order, a newer record replaces one still waiting, and quitting waits for the last. A save
 // that cannot be read is kept aside as quorvel-save.json.damaged (numbered when that exists) before a new game starts;
 // while it cannot be moved aside it is never overwritten.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +27,8 @@
 #include "foundation/domain/quest_keys.h"
 
 namespace Game::Domain {
+
+class SaveWorker;
 
 class GameModel final : public Core::Observable {
 public:
@@ -44,9 +49,12 @@ public:
     Domain::GameData& GameData() { return *_gameData; }
     const Domain::GameData& GameData() const { return *_gameData; }
 
-    // Writes the whole record now. False, logged and raised on SaveFailed, when it could not be written: the old
-    // file stays as it was. Never throws.
+    // Takes the whole record as it is now and hands it to the writer. False, logged and raised on SaveFailed, when
+    // it cannot be saved at all; a write that fails on the disk is logged and raised on SaveFailed on the frame loop
+    // (or by FlushSaves when there is none). The old file stays as it was. Never throws.
     bool SaveGameData();
+    // Waits until every record handed to the writer is on disk, or failed; true when the last one was written.
+    bool FlushSaves();
     // A save could not be written; the gameplay screen tells the player.
     engine::Signal<> SaveFailed;
     // When the floor style is empty: the three styles from the configuration.
@@ -176,6 +184,10 @@ private:
     std::unique_ptr<Domain::GameData> _gameData;
     // The save that could not be read is still in place: it must not be overwritten.
     bool _keepPending = false;
+    std::shared_ptr<SaveWorker> _writer;
+    // Logs a failed write and raises SaveFailed on the frame loop, called from the writer's thread; empty when the
+    // game has no frame loop (FlushSaves tells then).
+    std::function<void(std::string)> _reportFailure;
 };
 
 }  // namespace Game::Domain

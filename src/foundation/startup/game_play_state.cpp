@@ -209,11 +209,17 @@ void GamePlayState::OnPlayerTouchedLightSwitch(Level::Entity::ItemController&) {
     _levelView->SetStoreLightOnOff(_levelView->IsLightOn());
 }
 
+// Paused, the game may be ended without a word: the save is on disk before this returns, as it is at quit.
 void GamePlayState::OnApplication_Pause(bool pauseStatus) {
-    if (pauseStatus) _gameManager->Model->SaveGameData();
+    if (!pauseStatus) return;
+    _gameManager->Model->SaveGameData();
+    _gameManager->Model->FlushSaves();
 }
 
-void GamePlayState::OnApplication_Quit() { _gameManager->Model->SaveGameData(); }
+void GamePlayState::OnApplication_Quit() {
+    _gameManager->Model->SaveGameData();
+    _gameManager->Model->FlushSaves();
+}
 
 void GamePlayState::DisposeLevelModules() {
     for (auto& module : _levelModules) module->Dispose();

@@ -43,8 +43,8 @@ class GamePlayState final : public GameState {
 public:
     // The stored-settings key of the player's settings record.
     static constexpr const char* kSettingKey = "Setting_Of_Player";
-    // On the notification line when a save could not be written.
-    static constexpr const char* kSaveFailedMessage = "Could not save the game";
+    // On the notification line when a save could not be written (a full or read-only disk): the old save is kept.
+    static constexpr const char* kSaveFailedMessage = "Couldn't save. Your last save is safe.";
 
     void InjectFields(Injection::Injector& inject) override;
     void Initialize() override;

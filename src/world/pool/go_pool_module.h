@@ -91,7 +91,7 @@ public:
     // ---- spawning (each box's record is saved before its view appears)
     // The boxes of one order line, 500 ms apart.
     engine::Task SpawnProductBox(Domain::ItemBuyInStore itemBuyInStore);
-    // Several lines one after the other.
+    // Several lines one after the other, all saved before the first box shows.
     engine::Task SpawnInstanceDeliver(std::vector<Domain::ItemBuyInStore> itemBuyInStores);
     // One box of the product at once; nothing without data.
     void SpawnProductBoxReward(const Config::ProductData* productData);
@@ -138,6 +138,10 @@ private:
     std::shared_ptr<Entity::ProductBoxController> MakeBox(Entity::ProductBoxView& view,
                                                           std::shared_ptr<Domain::ProductBoxModel> model);
     void RaiseDropPoint(int amountItem);
+    // The records of an order line's boxes, added to the saved list (not saved yet), and their kind; none when the
+    // line names nothing that has a box.
+    std::vector<std::shared_ptr<Domain::ProductBoxModel>> RecordBoxes(const Domain::ItemBuyInStore& itemBuyInStore,
+                                                                      BoxKind& kind);
     Entity::ShelfView* GetFurniture(Config::FurnitureType type);
     Entity::DecorationItemView* GetDecorationItemView(Config::DecorationItemType type);
     void SpawnDecorationItemFromSavedData();

@@ -142,11 +142,8 @@ void GOPoolModule::RaiseDropPoint(int amountItem) {
     point->SetPosition({at.x, height + float(amountItem) + kPileClearance, at.z});
 }
 
-engine::Task GOPoolModule::SpawnProductBox(Domain::ItemBuyInStore itemBuyInStore) {
-    SpawnGuard guard(*this);
-    const engine::CancelToken cancel = _cts.Token();
-    RaiseDropPoint(itemBuyInStore.AmountItem);
-    BoxKind kind;
+std::vector<std::shared_ptr<ProductBoxModel>> GOPoolModule::RecordBoxes(const Domain::ItemBuyInStore& itemBuyInStore,
+                                                                        BoxKind& kind) {
     const Config::ProductData* productData = nullptr;
     switch (itemBuyInStore.TypeItemBuy) {
         case Domain::TypeItemBuy::Product:
@@ -159,15 +156,14 @@ engine::Task GOPoolModule::SpawnProductBox(Domain::ItemBuyInStore itemBuyInStore
             kind.decoration = _decorationItemConfig->GetDecorationItemType(itemBuyInStore.KeyCodeItem);
             break;
         default:
-            co_return;
+            return {};
     }
-    if (itemBuyInStore.TypeItemBuy == Domain::TypeItemBuy::Product && !productData) co_return;
+    if (itemBuyInStore.TypeItemBuy == Domain::TypeItemBuy::Product && !productData) return {};
     if (!BoxPool(kind)) {
         engine::CurrentLog().Error("[GOPoolModule] no box for \"{}\": the order line is not delivered",
                                    itemBuyInStore.KeyCodeItem);
-        co_return;
+        return {};
     }
-    // The whole line is saved before its first box shows: a game ended half way finds the rest at the drop point.
     std::vector<std::shared_ptr<ProductBoxModel>> models;
     for (int i = 0; i < std::min(itemBuyInStore.AmountItem, Domain::kMaxPieces); ++i) {
         auto model = std::make_shared<ProductBoxModel>();
@@ -177,10 +173,20 @@ engine::Task GOPoolModule::SpawnProductBox(Domain::ItemBuyInStore itemBuyInStore
         model->ProductMax = model->ProductRemain = productData ? productData->CountItem : 1;
         models.push_back(std::move(model));
     }
-    if (models.empty()) co_return;
     auto& saved = _gameManager->Model->GameData().ProductBoxModels;
     if (!saved) saved.emplace();
     saved->insert(saved->end(), models.begin(), models.end());
+    return models;
+}
+
+engine::Task GOPoolModule::SpawnProductBox(Domain::ItemBuyInStore itemBuyInStore) {
+    SpawnGuard guard(*this);
+    const engine::CancelToken cancel = _cts.Token();
+    RaiseDropPoint(itemBuyInStore.AmountItem);
+    BoxKind kind;
+    // The whole line is saved before its first box shows: a game ended half way finds the rest at the drop point.
+    const auto models = RecordBoxes(itemBuyInStore, kind);
+    if (models.empty()) co_return;
     _gameManager->Model->SaveGameData();
     for (auto& model : models) {
         if (Entity::ProductBoxView* view = GetProductBox(kind)) MakeBox(*view, model);
@@ -191,11 +197,23 @@ engine::Task GOPoolModule::SpawnProductBox(Domain::ItemBuyInStore itemBuyInStore
 engine::Task GOPoolModule::SpawnInstanceDeliver(std::vector<Domain::ItemBuyInStore> itemBuyInStores) {
     SpawnGuard guard(*this);
     const engine::CancelToken cancel = _cts.Token();
+    // Every line is saved, with the payment made before, ahead of the first box: a game ended (or killed) while
+    // the boxes come down finds the rest at the drop point: nothing paid for is lost.
+    std::vector<std::pair<BoxKind, std::vector<std::shared_ptr<ProductBoxModel>>>> lines;
     for (const auto& line : itemBuyInStores) {
-        SpawnProductBox(line);
-        // The next line starts when this one has shown its last box.
-        const auto span = kBoxInterval * std::max(line.AmountItem, 0);
-        co_await engine::Delay(span, cancel);
+        BoxKind kind;
+        auto models = RecordBoxes(line, kind);
+        if (!models.empty()) lines.emplace_back(kind, std::move(models));
+    }
+    if (lines.empty()) co_return;
+    _gameManager->Model->SaveGameData();
+    // The next line starts when this one has shown its last box.
+    for (const auto& line : lines) {
+        RaiseDropPoint(int(line.second.size()));
+        for (const auto& model : line.second) {
+            if (Entity::ProductBoxView* view = GetProductBox(line.first)) MakeBox(*view, model);
+            co_await engine::Delay(kBoxInterval, cancel);
+        }
     }
 }
 

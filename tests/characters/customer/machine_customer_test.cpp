@@ -11,6 +11,7 @@
 #include "characters/customer/customer_machine_state.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/storage/files.h"
 #include "engine/ui/label.h"
 #include "foundation/config/remote_config_service.h"
 #include "foundation/domain/save_file.h"
@@ -76,11 +77,10 @@ struct MachineCustomerTest : CustomerFixture {
     }
     // The save on disk; none before the first save.
     std::optional<Domain::GameData> Saved() {
-        std::ifstream file(folder->File(std::string(Domain::GameModel::kSaveFileName)));
-        if (!file) return std::nullopt;
-        std::stringstream text;
-        text << file.rdbuf();
-        auto read = Domain::ReadGameData(text.str());
+        // engine::ReadFile waits for the saves handed to the writer.
+        auto text = engine::ReadFile(folder->File(std::string(Domain::GameModel::kSaveFileName)));
+        if (!text) return std::nullopt;
+        auto read = Domain::ReadGameData(*text);
         EXPECT_TRUE(read.data) << read.error;
         return read.data ? std::optional<Domain::GameData>(*read.data) : std::nullopt;
     }

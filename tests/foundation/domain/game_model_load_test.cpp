@@ -191,7 +191,11 @@ TEST_F(GameModelTest, AFailedWriteKeepsWhatWasThereAndReportsFailure) {
     std::filesystem::create_directory(SavePath());  // something the save cannot replace
     std::ofstream(SavePath() / "keep") << "kept";
     model->AddCash(1);
-    EXPECT_FALSE(model->SaveGameData());
+    int told = 0;
+    model->SaveFailed.Connect([&told] { ++told; });
+    EXPECT_TRUE(model->SaveGameData());  // taken; the disk says no on the writer's thread
+    EXPECT_FALSE(model->FlushSaves());
+    EXPECT_EQ(told, 1);
     EXPECT_TRUE(Logged("not saved"));
     EXPECT_EQ(engine::ReadFile(SavePath() / "keep"), "kept");
     std::filesystem::remove_all(SavePath());

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/storage/files.h"
 #include "foundation/domain/save_file.h"
 #include "menus/shop/shop_fixture.h"
 
@@ -36,10 +37,8 @@ struct ShopDecorations : ShopFixture {
         return n;
     }
     Domain::GameData Saved() {
-        std::ifstream file(Domain::GameModel::GetGameSavePath());
-        std::stringstream text;
-        text << file.rdbuf();
-        auto read = Domain::ReadGameData(text.str());
+        // Once the saves handed to the writer are on disk.
+        auto read = Domain::ReadGameData(engine::ReadFile(Domain::GameModel::GetGameSavePath()).value_or(""));
         EXPECT_TRUE(read.data) << read.error;
         return read.data ? *read.data : Domain::GameData();
     }
