@@ -5,6 +5,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "engine/render/material.h"
+#include "engine/render/merged_batches.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -74,24 +75,52 @@ void DrawList::Clear() {
     triangles = 0;
 }
 
-void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup& view, DrawList& out) {
+void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup& view, DrawList& out,
+                   MergedBatches* merged) {
     out.Clear();
     Frustum frustum(view.viewProjection);
     std::vector<Item> opaque, transparent;
     opaque.reserve(renderers.size());
+    if (merged) merged->Begin();
     for (const MeshRenderer* r : renderers) {
         if (!r->GetMesh() || !r->SharedMaterial()) continue;
         if (!InMask(view.cullingMask, r->GetNode().Layer()) || r->GetNode().HiddenInHierarchy()) continue;
         const Bounds& b = r->WorldBounds();
-        if (!frustum.Intersects(b)) {
+        Material* m = r->SharedMaterial().get();
+        const bool merges = merged && !m->transparent && MergedBatches::Accepts(*r, *r->GetMesh());
+        const bool stands =
+            (merges || (view.contactShadow > 0 && r->castShadows && !m->transparent)) && r->Stands(view.frame);
+        const bool inView = frustum.Intersects(b);
+        if (!inView && !(merges && stands)) {
             ++out.culled;
             continue;
         }
         float distance = glm::distance(view.eye, b.center);
         Mesh* mesh = r->MeshAt(distance, view.lodScale);
         if (!mesh || mesh->TriangleCount() == 0) continue;
+        if (merges && MergedBatches::Accepts(*r, *mesh)) {
+            const Mat4& world = r->GetNode().LocalToWorld();
+            const float scale2 =
+                std::max({glm::length2(Vec3(world[0])), glm::length2(Vec3(world[1])), glm::length2(Vec3(world[2]))});
+            const bool fine = mesh->LongestEdge() * std::sqrt(scale2) <= view.vertexLampEdge;
+            if (stands)
+                merged->AddStill(*r, *mesh, m, distance, fine);
+            else if (inView)
+                merged->AddMoving(*r, *mesh, m, distance, fine);
+            if (!inView) {
+                ++out.culled;
+                continue;
+            }
+            ++out.visible;
+            if (view.contactShadow > 0 && distance < view.contactDistance && r->castShadows && stands)
+                AddContactShadow(b, view.contactShadow, out);
+            continue;
+        }
+        if (!inView) {
+            ++out.culled;
+            continue;
+        }
         ++out.visible;
-        Material* m = r->SharedMaterial().get();
         if (view.contactShadow > 0 && distance < view.contactDistance && r->castShadows && !m->transparent &&
             r->Stands(view.frame))
             AddContactShadow(b, view.contactShadow, out);
@@ -107,6 +136,7 @@ void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup&
         return a.receive < b.receive;
     });
     Emit(opaque, out.opaque, out, false);
+    if (merged) merged->Emit(frustum, out);
     std::stable_sort(out.opaque.begin(), out.opaque.end(),
                      [](const Batch& a, const Batch& b) { return a.distance < b.distance; });
     std::stable_sort(transparent.begin(), transparent.end(),
@@ -114,18 +144,29 @@ void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup&
     Emit(transparent, out.transparent, out, true);
 }
 
-void BuildShadowList(const std::vector<const MeshRenderer*>& casters, const Mat4& lightViewProjection, DrawList& out) {
+void BuildShadowList(const std::vector<const MeshRenderer*>& casters, const Mat4& lightViewProjection, DrawList& out,
+                     MergedBatches* merged, bool still) {
     out.Clear();
     Frustum frustum(lightViewProjection);
     std::vector<Item> items;
+    if (merged) merged->Begin();
     for (const MeshRenderer* r : casters) {
-        if (!frustum.Intersects(r->WorldBounds())) continue;
         // The simplest stand-in: shadows are soft and seen from afar, and redrawing them costs its triangles.
         Mesh* mesh = r->SimplestMesh();
+        if (merged && MergedBatches::Accepts(*r, *mesh)) {
+            // Cells are culled whole, so a standing caster joins its cell wherever it is.
+            if (still)
+                merged->AddStill(*r, *mesh, nullptr, 0, false);
+            else if (frustum.Intersects(r->WorldBounds()))
+                merged->AddMoving(*r, *mesh, nullptr, 0, false);
+            continue;
+        }
+        if (!frustum.Intersects(r->WorldBounds())) continue;
         items.push_back({mesh, nullptr, r, 0, true});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
     Emit(items, out.opaque, out, false);
+    if (merged) merged->Emit(frustum, out);
     out.visible = int(items.size());
 }
 

@@ -33,6 +33,7 @@ void Mesh::SetData(MeshData data) {
     _data = std::move(data);
     Normalise();
     _dirty = true;
+    ++_version;
 }
 
 void Mesh::Normalise() {

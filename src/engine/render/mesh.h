@@ -46,6 +46,8 @@ public:
     // Metres, in the mesh's own space: how coarse it is. Light that changes slowly over that length (a lamp
     // metres away) can be worked out per vertex without showing it.
     float LongestEdge() const { return _longestEdge; }
+    // Counts replacements of the data, for whoever keeps copies of it.
+    std::uint64_t Version() const { return _version; }
 
     // ---- drawing (needs a current GL context)
     // Uploads when the data changed since the last upload, then binds the vertex array with the per-instance
@@ -62,6 +64,7 @@ private:
     MeshData _data;
     Bounds _bounds;
     float _longestEdge = 0;
+    std::uint64_t _version = 0;
     bool _dirty = true;
     bool _wideIndices = false;
     unsigned _vao = 0, _vbo = 0, _ibo = 0;

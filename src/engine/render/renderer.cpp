@@ -55,6 +55,7 @@ ViewSetup ViewOf(const Camera& camera, const QualitySettings& q, std::int64_t fr
     v.lodScale = q.lodScale;
     v.contactShadow = q.contactShadow;
     v.contactDistance = q.contactDistance;
+    v.vertexLampEdge = q.vertexLampEdge;
     v.frame = frame;
     return v;
 }
@@ -134,7 +135,7 @@ void Renderer::DrawFrame() {
         FrameLights lights =
             PickLights(_world.Registry<Light>(), Frustum(view.viewProjection), view.eye, _settings.maxLamps);
         const auto& renderers = _world.Registry<MeshRenderer>();
-        BuildDrawList(renderers, view, g.list);
+        BuildDrawList(renderers, view, g.list, &g.merged);
         const gpu::ShadowMap* shadow = nullptr;
         if (_settings.shadowMapSize > 0 && lights.sun && lights.sun->shadows && lights.sunToward.y > 0.02f) {
             gpu::ShadowMap::Redrawn redrawn = g.shadow.Update(g.device, renderers, lights.sunToward, view.eye,

@@ -1,7 +1,8 @@
 // Draws the 3D world: a System whose Draw hook, on frames the Screen asks to draw, renders every enabled
 // camera in order of depth. A camera that clears (sky or colour) takes over the picture from those below it;
-// one that clears depth only draws over them. Per camera: renderers in its culling mask and view, instanced
-// by shared mesh and material, simpler meshes far away; opaque first (nearest first), then the sky,
+// one that clears depth only draws over them. Per camera: renderers in its culling mask and view, small opaque
+// ones merged per material (kept per floor cell while they stand), the rest instanced by shared mesh and
+// material, simpler meshes far away; opaque first (nearest first), then the sky,
 // transparent back to front, trails, sprites by sorting order; outlines last.
 //
 // With Screen::renderScale below 1 (or edge smoothing, or ambient occlusion) the world is drawn into an

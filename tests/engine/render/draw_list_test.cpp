@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/kit/shapes.h"
 #include "engine/render/material.h"
+#include "engine/render/merged_batches.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -210,6 +211,116 @@ TEST_F(DrawListTest, ContactShadowsOnlyUnderThingsThatStand) {
     crate.castShadows = false;
     Build();
     EXPECT_TRUE(list.contactShadows.empty());
+}
+
+// Standing small renderers are drawn through merged world-space meshes, one per cell and material.
+struct MergedTest : DrawListTest {
+    MergedBatches merged;
+    std::shared_ptr<Material> wood = Material::Create("wood");
+    MergedTest() {
+        view.frame = 100;  // renderers first seen count as standing where they were put
+        view.vertexLampEdge = 0.75f;
+    }
+    void Build() { BuildDrawList(engine.GetWorld().Registry<MeshRenderer>(), view, list, &merged); }
+    std::size_t Triangles() const {
+        std::size_t n = 0;
+        for (const Batch& b : list.opaque) n += b.mesh->TriangleCount() * b.count;
+        return n;
+    }
+};
+
+TEST_F(MergedTest, StandingRenderersOfAMaterialShareOneDrawPerCell) {
+    auto small = Mesh::Create(kit::RoundedBox(Vec3(0.2f), 0));
+    for (int i = 0; i < 40; ++i) Add(Vec3(float(i % 8) * 0.3f + 0.2f, float(i / 8) * 0.3f, 5), small);
+    for (int i = 0; i < 5; ++i) Add(Vec3(float(i) * 0.3f + 0.2f, -1, 5), small, wood);
+    MeshRenderer& big = Add(Vec3(0, 0, 8));  // too large for a cell: drawn as before
+    big.GetNode().SetLocalScale(Vec3(8));
+    Build();
+    ASSERT_EQ(list.opaque.size(), 3u) << "paint, wood, and the large box";
+    EXPECT_EQ(Triangles(), small->TriangleCount() * 45 + cube->TriangleCount());
+    EXPECT_EQ(list.visible, 46);
+    for (const Batch& b : list.opaque) {
+        if (b.mesh == cube.get()) continue;
+        EXPECT_EQ(b.count, 1u);
+        EXPECT_FLOAT_EQ(list.instances[b.first].rows[0][0], 1.f) << "merged meshes are already in the world";
+        EXPECT_FLOAT_EQ(list.instances[b.first].rows[2][3], 0.f);
+        EXPECT_NEAR(b.mesh->GetBounds().center.z, 5.f, 1e-4f);
+        EXPECT_LE(b.edge, view.vertexLampEdge) << "small goods keep their lamps per vertex";
+    }
+    // The nearest batch first, as before.
+    EXPECT_NE(list.opaque[0].mesh, cube.get());
+}
+
+TEST_F(MergedTest, ACellIsRebuiltOnlyWhenSomethingInItChanges) {
+    auto small = Mesh::Create(kit::RoundedBox(Vec3(0.2f), 0));
+    MeshRenderer& a = Add(Vec3(0, 0, 5), small);
+    Add(Vec3(0.5f, 0, 5), small);
+    Add(Vec3(0, 0, 5 + 2 * MergedBatches::kCell), small);  // another cell
+    Build();
+    EXPECT_EQ(merged.CellCount(), 2u);
+    EXPECT_EQ(merged.Rebuilds(), 2u);
+    ++view.frame;
+    Build();
+    EXPECT_EQ(merged.Rebuilds(), 2u) << "nothing changed";
+
+    a.GetNode().SetPosition(Vec3(0, 0.5f, 5));  // picked up: moving, merged apart each frame
+    ++view.frame;
+    Build();
+    EXPECT_EQ(merged.Rebuilds(), 3u);
+    EXPECT_EQ(Triangles(), small->TriangleCount() * 3);
+    view.frame += 20;  // at rest again where it is now
+    Build();
+    EXPECT_EQ(merged.Rebuilds(), 4u);
+    EXPECT_EQ(Triangles(), small->TriangleCount() * 3);
+
+    a.SetSharedMaterial(wood);
+    Build();
+    EXPECT_EQ(merged.Rebuilds(), 5u);
+    a.GetNode().SetHidden(true);
+    Build();
+    EXPECT_EQ(merged.Rebuilds(), 6u);
+    EXPECT_EQ(Triangles(), small->TriangleCount() * 2);
+    auto finer = Mesh::Create(kit::RoundedBox(Vec3(0.2f), 0.02f, 2));
+    a.GetNode().SetHidden(false);
+    a.SetMesh(finer);
+    Build();
+    EXPECT_EQ(Triangles(), small->TriangleCount() * 2 + finer->TriangleCount());
+}
+
+TEST_F(MergedTest, MergedMeshesCarryTheirMembersAsTheShaderWould) {
+    auto small = Mesh::Create(kit::RoundedBox(Vec3(0.2f), 0));
+    MeshRenderer& r = Add(Vec3(0.3f, 0.1f, 4), small);
+    r.GetNode().SetLocalScale(Vec3(2, 1, 1));
+    r.GetNode().SetEulerAngles(Vec3(0, 30, 0));
+    Build();
+    ASSERT_EQ(list.opaque.size(), 1u);
+    const MeshData& got = list.opaque[0].mesh->Data();
+    const MeshData& own = small->Data();
+    ASSERT_EQ(got.positions.size(), own.positions.size());
+    const Mat4& m = r.GetNode().LocalToWorld();
+    for (std::size_t i = 0; i < own.positions.size(); ++i) {
+        const Vec3 p = Vec3(m * Vec4(own.positions[i], 1)), n = Vec3(m * Vec4(own.normals[i], 0));
+        EXPECT_NEAR(glm::distance(got.positions[i], p), 0.f, 1e-5f);
+        EXPECT_NEAR(glm::distance(got.normals[i], n), 0.f, 1e-5f) << "scaled, not normalised: as an instance's";
+        EXPECT_EQ(got.uvs[i], own.uvs[i]);
+    }
+    EXPECT_EQ(got.indices, own.indices);
+}
+
+TEST_F(MergedTest, CellsOutOfViewAreCulledWholeAndMoversOnlyWhenSeen) {
+    auto small = Mesh::Create(kit::RoundedBox(Vec3(0.2f), 0));
+    Add(Vec3(0, 0, -5), small);  // behind the eye
+    MeshRenderer& walker = Add(Vec3(0, 0, 6), small);
+    MeshRenderer& behind = Add(Vec3(0.5f, 0, -6), small);
+    Build();
+    EXPECT_EQ(list.visible, 1);
+    EXPECT_EQ(list.culled, 2);
+    EXPECT_EQ(Triangles(), small->TriangleCount());
+    ++view.frame;
+    walker.GetNode().SetPosition(Vec3(0, 0, 7));
+    behind.GetNode().SetPosition(Vec3(0.5f, 0, -7));
+    Build();
+    EXPECT_EQ(Triangles(), small->TriangleCount()) << "only the mover in view";
 }
 
 }  // namespace

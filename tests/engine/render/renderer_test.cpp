@@ -190,6 +190,26 @@ TEST_F(RenderTest, TransparentBlendsOverOpaqueAndSpritesStackBySortingOrder) {
     EXPECT_TRUE(Near(PixelAt(80, 60), kRed));
 }
 
+TEST_F(RenderTest, SpritesOfOneTextureShareADrawOnlyWhereNothingComesBetween) {
+    AddCamera(Vec3(0), Camera::Clear::Color, Color(0, 0, 0));
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    auto a = Sprite::Whole("a", Texture::FromPixels(white, 1, 1));
+    auto b = Sprite::Whole("b", Texture::FromPixels(white, 1, 1));
+    a->pixelsPerUnit = b->pixelsPerUnit = 1;
+    auto add = [&](std::shared_ptr<Sprite> sprite, Vec3 at, Color c) {
+        Node& n = scene.CreateNode("sprite");
+        n.SetPosition(at);
+        n.AddComponent<SpriteRenderer>(std::move(sprite)).color = c;
+    };
+    add(a, Vec3(-1.2f, 0, 3.0f), kRed);  // farthest, off to the side: may share a draw with the nearest
+    add(b, Vec3(0, 0, 2.5f), kBlue);     // in the middle
+    add(a, Vec3(0, 0, 2.0f), kGreen);    // nearest, over the blue: must still come after it
+    add(b, Vec3(1.2f, 0, 2.8f), kBlue);
+    Frame();
+    EXPECT_TRUE(Near(PixelAt(80, 60), kGreen));
+    EXPECT_TRUE(Near(PixelAt(80 - 35, 60), kRed));
+}
+
 TEST_F(RenderTest, ShadowMapIsRedrawnOnlyWhenSomethingChanges) {
     renderer.SetQuality(Quality::Medium);
     AddCamera(Vec3(0, 1, -3), Camera::Clear::Sky);

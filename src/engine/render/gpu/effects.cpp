@@ -92,6 +92,23 @@ bool ScreenRect(const Bounds& b, const ViewSetup& view, IVec2 size, float grow, 
 
 }  // namespace
 
+void OutlinePlan::Group::AddRect(IVec2 a, IVec2 z) {
+    // Overlapping rectangles would draw the line twice where they meet: merge them until none overlap.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const auto [b, y] = rects[i];
+            if (a.x < y.x && b.x < z.x && a.y < y.y && b.y < z.y) {
+                a = glm::min(a, b), z = glm::max(z, y);
+                rects.erase(rects.begin() + std::ptrdiff_t(i));
+                merged = true;
+                break;
+            }
+        }
+    }
+    rects.emplace_back(a, z);
+}
+
 OutlinePlan PrepareOutlines(Device& device, IVec2 size, const std::vector<Outline*>& outlines, const ViewSetup& view,
                             float pixelScale) {
     OutlinePlan plan;
@@ -118,11 +135,12 @@ OutlinePlan PrepareOutlines(Device& device, IVec2 size, const std::vector<Outlin
             return g.color == o->outlineColor && g.width == width;
         });
         if (group == plan.groups.end()) {
-            group = plan.groups.insert(plan.groups.end(), {o->outlineColor, width, lo, hi, {}});
+            group = plan.groups.insert(plan.groups.end(), {o->outlineColor, width, lo, hi, {}, {}});
         } else {
             group->lo = glm::min(group->lo, lo);
             group->hi = glm::max(group->hi, hi);
         }
+        group->AddRect(lo, hi);
         piece.fill = o->fillColor;
         group->pieces.push_back(std::move(piece));
     }
@@ -185,11 +203,13 @@ void FinishOutlines(Device& device, const Surface& target, const OutlinePlan& pl
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t i = 0; i < plan.groups.size(); ++i) {
         const OutlinePlan::Group& g = plan.groups[i];
-        glScissor(g.lo.x, g.lo.y, g.hi.x - g.lo.x, g.hi.y - g.lo.y);
         glBindTexture(GL_TEXTURE_2D, device.masks[i]->ColorTexture());
         ring.Set("uWidth", g.width);
         ring.Set("uColor", g.color);
-        device.DrawFullScreen();
+        for (const auto& [lo, hi] : g.rects) {
+            glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+            device.DrawFullScreen();
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

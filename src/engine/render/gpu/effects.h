@@ -37,6 +37,10 @@ struct OutlinePlan {
         float width = 0;     // pixels of the picture drawn
         IVec2 lo{0}, hi{0};  // the pixels the group's lines may touch
         std::vector<Piece> pieces;
+        // Disjoint rectangles (low, high corner) that hold those pixels, one around each piece or cluster of
+        // pieces: the line pass reads many mask texels a pixel, so it skips the space between far-apart pieces.
+        std::vector<std::pair<IVec2, IVec2>> rects;
+        void AddRect(IVec2 lo, IVec2 hi);
     };
     std::vector<Group> groups;
     int drawn = 0;  // renderers outlined

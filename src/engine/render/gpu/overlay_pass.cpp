@@ -82,32 +82,71 @@ int DrawSprites(Device& device, const std::vector<SpriteRenderer*>& sprites, con
         if (a.sprite->sortingOrder != b.sprite->sortingOrder) return a.sprite->sortingOrder < b.sprite->sortingOrder;
         return a.distance > b.distance;
     });
+    // Sprites whose screen rectangles do not overlap blend the same in any order: each joins the latest draw
+    // of its texture that nothing drawn after it overlaps, so boxes showing a few kinds of icon cost a draw
+    // per kind rather than one per change of texture along the back-to-front order.
+    struct Run {
+        const Texture* texture;
+        std::vector<std::size_t> members;
+        Vec2 lo{1e30f}, hi{-1e30f};
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const SpriteRenderer& s = *items[i].sprite;
+        const Texture* texture = s.sprite->texture.get();
+        Vec2 lo(1e30f), hi(-1e30f);
+        const Mat4 toClip = view.viewProjection * s.GetNode().LocalToWorld();
+        const Vec2 h = s.LocalSize() * 0.5f;
+        bool behind = false;
+        for (Vec2 c : {Vec2(-h.x, -h.y), Vec2(h.x, -h.y), Vec2(h.x, h.y), Vec2(-h.x, h.y)}) {
+            const Vec4 p = toClip * Vec4(c, 0, 1);
+            if (p.w <= 1e-4f) {
+                behind = true;
+                break;
+            }
+            lo = glm::min(lo, Vec2(p) / p.w), hi = glm::max(hi, Vec2(p) / p.w);
+        }
+        if (behind) lo = Vec2(-1e30f), hi = Vec2(1e30f);
+        std::size_t join = runs.size();
+        for (std::size_t r = runs.size(); r-- > 0;) {
+            if (runs[r].texture == texture) {
+                join = r;
+                break;
+            }
+            // Any overlap with a later draw keeps the order (rectangles are tested as a whole per run, which
+            // can only keep more apart than needed).
+            if (lo.x <= runs[r].hi.x && runs[r].lo.x <= hi.x && lo.y <= runs[r].hi.y && runs[r].lo.y <= hi.y) break;
+        }
+        if (join == runs.size()) runs.push_back({texture, {}});
+        Run& run = runs[join];
+        run.members.push_back(i);
+        run.lo = glm::min(run.lo, lo), run.hi = glm::max(run.hi, hi);
+    }
     std::vector<UnlitVertex> vertices;
     vertices.reserve(items.size() * 6);
-    for (const Item& it : items) {
-        const SpriteRenderer& s = *it.sprite;
-        const Mat4& m = s.GetNode().LocalToWorld();
-        Vec2 h = s.LocalSize() * 0.5f;
-        Vec4 uv = s.sprite->uv;
-        if (s.flipX) std::swap(uv.x, uv.z);
-        auto corner = [&](float x, float y, float u, float v) {
-            return Make(Vec3(m * Vec4(x, y, 0, 1)), Vec2(u, v), s.color);
-        };
-        UnlitVertex a = corner(-h.x, -h.y, uv.x, uv.y), b = corner(h.x, -h.y, uv.z, uv.y);
-        UnlitVertex c = corner(h.x, h.y, uv.z, uv.w), d = corner(-h.x, h.y, uv.x, uv.w);
-        for (const UnlitVertex& v : {a, b, c, a, c, d}) vertices.push_back(v);
-    }
+    for (const Run& run : runs)
+        for (std::size_t index : run.members) {
+            const SpriteRenderer& s = *items[index].sprite;
+            const Mat4& m = s.GetNode().LocalToWorld();
+            Vec2 h = s.LocalSize() * 0.5f;
+            Vec4 uv = s.sprite->uv;
+            if (s.flipX) std::swap(uv.x, uv.z);
+            auto corner = [&](float x, float y, float u, float v) {
+                return Make(Vec3(m * Vec4(x, y, 0, 1)), Vec2(u, v), s.color);
+            };
+            UnlitVertex a = corner(-h.x, -h.y, uv.x, uv.y), b = corner(h.x, -h.y, uv.z, uv.y);
+            UnlitVertex c = corner(h.x, h.y, uv.z, uv.w), d = corner(-h.x, h.y, uv.x, uv.w);
+            for (const UnlitVertex& v : {a, b, c, a, c, d}) vertices.push_back(v);
+        }
     device.unlitVertices.Upload(vertices.data(), vertices.size() * sizeof(UnlitVertex));
     BeginBlended(device, view);
     int calls = 0;
-    for (std::size_t i = 0; i < items.size();) {
-        const Texture* texture = items[i].sprite->sprite->texture.get();
-        std::size_t j = i;
-        while (j < items.size() && items[j].sprite->sprite->texture.get() == texture) ++j;
-        glBindTexture(GL_TEXTURE_2D, texture ? texture->Id() : device.WhiteTexture());
-        glDrawArrays(GL_TRIANGLES, GLint(i * 6), GLsizei((j - i) * 6));
+    std::size_t first = 0;
+    for (const Run& run : runs) {
+        glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture->Id() : device.WhiteTexture());
+        glDrawArrays(GL_TRIANGLES, GLint(first * 6), GLsizei(run.members.size() * 6));
         ++calls;
-        i = j;
+        first += run.members.size();
     }
     EndBlended();
     return calls;

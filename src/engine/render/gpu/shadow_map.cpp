@@ -55,12 +55,12 @@ void ShadowMap::Layer::Ensure(int size) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void ShadowMap::Draw(Device& device, const std::vector<const MeshRenderer*>& casters, bool clear) {
-    BuildShadowList(casters, _viewProjection, _casters);
+void ShadowMap::Draw(Device& device, const std::vector<const MeshRenderer*>& casters, bool still) {
+    BuildShadowList(casters, _viewProjection, _casters, still ? &_mergedStill : &_mergedMoving, still);
     device.shadowInstances.Upload(_casters.instances.data(), _casters.instances.size() * sizeof(Instance));
     glViewport(0, 0, _size, _size);
     glDepthMask(GL_TRUE);
-    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+    if (still) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);  // thin boards and open shapes still cast

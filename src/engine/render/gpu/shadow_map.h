@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/merged_batches.h"
 
 namespace engine {
 class MeshRenderer;
@@ -48,7 +49,7 @@ private:
         void Ensure(int size);
         void Release();
     };
-    void Draw(Device& device, const std::vector<const MeshRenderer*>& casters, bool clear);
+    void Draw(Device& device, const std::vector<const MeshRenderer*>& casters, bool still);
 
     Layer _resting, _live;
     int _size = 0;
@@ -58,6 +59,7 @@ private:
     Mat4 _viewProjection{1}, _matrix{1};
     std::vector<const MeshRenderer*> _still, _moving;
     DrawList _casters;
+    MergedBatches _mergedStill, _mergedMoving;
 };
 
 }  // namespace engine::gpu

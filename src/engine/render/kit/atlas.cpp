@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
+#include "engine/render/kit/parallel.h"
 #include "engine/render/texture.h"
 
 namespace engine::kit {
@@ -13,13 +15,32 @@ constexpr int kGutter = 2;  // pixels of repeated edge around each cell's pictur
 }
 
 Atlas::Atlas(int size, int cellSize)
-    : _image(std::max(size, 1), std::max(size, 1), Color(1, 1, 1, 1)),
-      _cell(std::clamp(cellSize, 2 * kGutter + 1, std::max(size, 1))),
-      _columns(std::max(size, 1) / _cell) {}
+    : _size(std::max(size, 1)),
+      _image(std::make_shared<Bitmap>(_size, _size, Color(1, 1, 1, 1))),
+      _cell(std::clamp(cellSize, 2 * kGutter + 1, _size)),
+      _columns(_size / _cell) {}
+
+const Bitmap& Atlas::Pixels() const {
+    if (!_image && _texture) {
+        _image = _texture->Pending();
+        if (!_image) {
+            _image = std::make_shared<Bitmap>();
+            _image->width = _image->height = _size;
+            _image->pixels = _texture->ReadPixels();
+        }
+    }
+    return *_image;
+}
+
+Bitmap& Atlas::Edit() {
+    Pixels();
+    _dirty = true;
+    return *_image;
+}
 
 Vec4 Atlas::UvOf(int index) const {
     IVec2 o = Origin(index);
-    float size = float(_image.width);
+    float size = float(_size);
     return {float(o.x + kGutter) / size, float(o.y + kGutter) / size, float(o.x + _cell - kGutter) / size,
             float(o.y + _cell - kGutter) / size};
 }
@@ -27,8 +48,21 @@ Vec4 Atlas::UvOf(int index) const {
 Vec4 Atlas::Add(const Bitmap& image) {
     if (_used >= Capacity()) throw std::length_error("atlas full");
     int index = _used++;
-    Fill(index, image);
+    Fill(Edit(), index, image);
     return UvOf(index);
+}
+
+std::vector<Vec4> Atlas::AddAll(const std::vector<Bitmap>& images) {
+    if (images.size() > std::size_t(Capacity() - _used)) throw std::length_error("atlas full");
+    const int first = _used;
+    _used += int(images.size());
+    Bitmap& target = Edit();
+    const std::size_t inner = std::size_t(_cell - 2 * kGutter);
+    ParallelFor(
+        images.size(), [&](std::size_t i) { Fill(target, first + int(i), images[i]); }, images.size() * inner * inner);
+    std::vector<Vec4> cells;
+    for (std::size_t i = 0; i < images.size(); ++i) cells.push_back(UvOf(first + int(i)));
+    return cells;
 }
 
 Vec4 Atlas::Add(const PatternStyle& style) {
@@ -36,32 +70,43 @@ Vec4 Atlas::Add(const PatternStyle& style) {
     return Add(Paint(style, inner, inner));
 }
 
-void Atlas::Fill(int index, const Bitmap& image) {
+void Atlas::Fill(Bitmap& target, int index, const Bitmap& image) {
     IVec2 o = Origin(index) + kGutter;
     int inner = _cell - 2 * kGutter;
-    for (int y = 0; y < inner; ++y)
-        for (int x = 0; x < inner; ++x) {
-            Vec2 uv((float(x) + 0.5f) / float(inner), (float(y) + 0.5f) / float(inner));
-            _image.Set(o.x + x, o.y + y,
-                       image.width == inner && image.height == inner ? image.Get(x, y) : image.Sample(uv));
-        }
-    Gutter(index);
-    _dirty = true;
+    const std::size_t stride = std::size_t(target.width) * 4;
+    if (image.width == inner && image.height == inner) {
+        for (int y = 0; y < inner; ++y)
+            std::memcpy(&target.pixels[std::size_t(o.y + y) * stride + std::size_t(o.x) * 4],
+                        &image.pixels[std::size_t(y) * std::size_t(inner) * 4], std::size_t(inner) * 4);
+    } else {
+        for (int y = 0; y < inner; ++y)
+            for (int x = 0; x < inner; ++x) {
+                Vec2 uv((float(x) + 0.5f) / float(inner), (float(y) + 0.5f) / float(inner));
+                target.Set(o.x + x, o.y + y, image.Sample(uv));
+            }
+    }
+    Gutter(target, index);
 }
 
-void Atlas::Gutter(int index) {
+void Atlas::Gutter(Bitmap& target, int index) {
     IVec2 o = Origin(index);
     int lo = kGutter, hi = _cell - kGutter - 1;
-    for (int y = 0; y < _cell; ++y)
-        for (int x = 0; x < _cell; ++x) {
-            if (x >= lo && x <= hi && y >= lo && y <= hi) continue;
-            _image.Set(o.x + x, o.y + y, _image.Get(o.x + std::clamp(x, lo, hi), o.y + std::clamp(y, lo, hi)));
-        }
+    const std::size_t stride = std::size_t(target.width) * 4;
+    auto at = [&](int x, int y) { return &target.pixels[std::size_t(o.y + y) * stride + std::size_t(o.x + x) * 4]; };
+    // Left and right of each inner row, then whole rows below and above (corners included).
+    for (int y = lo; y <= hi; ++y) {
+        for (int x = 0; x < lo; ++x) std::memcpy(at(x, y), at(lo, y), 4);
+        for (int x = hi + 1; x < _cell; ++x) std::memcpy(at(x, y), at(hi, y), 4);
+    }
+    const std::size_t row = std::size_t(_cell) * 4;
+    for (int y = 0; y < lo; ++y) std::memcpy(at(0, y), at(0, lo), row);
+    for (int y = hi + 1; y < _cell; ++y) std::memcpy(at(0, y), at(0, hi), row);
 }
 
 void Atlas::Blit(Vec4 cell, const Bitmap& picture, Vec4 area) {
     if (picture.Empty()) return;
-    float size = float(_image.width);
+    Bitmap& target = Edit();
+    float size = float(_size);
     Vec2 c0 = Vec2(cell.x, cell.y) * size, c1 = Vec2(cell.z, cell.w) * size;
     Vec2 a0 = c0 + (c1 - c0) * Vec2(area.x, area.y), a1 = c0 + (c1 - c0) * Vec2(area.z, area.w);
     int x0 = int(std::floor(a0.x)), y0 = int(std::floor(a0.y)), x1 = int(std::ceil(a1.x)), y1 = int(std::ceil(a1.y));
@@ -69,19 +114,17 @@ void Atlas::Blit(Vec4 cell, const Bitmap& picture, Vec4 area) {
         for (int x = x0; x < x1; ++x) {
             Vec2 uv((float(x) + 0.5f - a0.x) / (a1.x - a0.x), (float(y) + 0.5f - a0.y) / (a1.y - a0.y));
             if (uv.x < 0 || uv.y < 0 || uv.x > 1 || uv.y > 1) continue;
-            _image.Blend(x, y, picture.Sample(uv));
+            target.Blend(x, y, picture.Sample(uv));
         }
     int index = (int(c0.y) / _cell) * _columns + int(c0.x) / _cell;
-    Gutter(index);
-    _dirty = true;
+    if (index >= 0 && index < Capacity()) Gutter(target, index);
 }
 
 std::shared_ptr<Texture> Atlas::GetTexture() {
-    if (!_texture) {
-        _texture = Texture::FromPixels(_image.Data(), _image.width, _image.height, Texture::Filter::Mipmapped);
-        _dirty = false;
-    } else if (_dirty) {
-        _texture->Update(0, 0, _image.width, _image.height, _image.Data());
+    if (!_texture) _texture = Texture::Deferred(_size, _size, Texture::Filter::Mipmapped);
+    if (_image) {
+        if (_dirty) _texture->UploadOnUse(_image);
+        _image.reset();
         _dirty = false;
     }
     return _texture;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/kit/patterns.h"
@@ -18,11 +19,16 @@ class Atlas {
 public:
     // `size` pixels on a side, cut into cells of `cellSize` pixels.
     explicit Atlas(int size = 1024, int cellSize = 128);
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
 
     // Fills the next free cell and returns its uv rectangle (u0, v0, u1, v1). Throws std::length_error
     // when every cell is taken.
     Vec4 Add(const Bitmap& image);
     Vec4 Add(const PatternStyle& style);
+    // Adds every image, in order, into the next free cells (filled side by side on the machine's cores); their
+    // uv rectangles. Throws std::length_error, adding none, when they do not all fit.
+    std::vector<Vec4> AddAll(const std::vector<Bitmap>& images);
     // Draws `image` over `area` of the cell at `cell` (area in the cell's own 0..1 coordinates, u0 v0 u1 v1),
     // blended by its alpha and scaled to fit the area.
     void Blit(Vec4 cell, const Bitmap& image, Vec4 area = Vec4(0, 0, 1, 1));
@@ -30,21 +36,26 @@ public:
     int CellSize() const { return _cell; }
     int Capacity() const { return _columns * _columns; }
     int Used() const { return _used; }
-    const Bitmap& Pixels() const { return _image; }
-    // The atlas on the GPU (mipmapped), uploaded on first use and again after changes. Needs a GL context.
+    // The picture. Once it has been handed to the GPU the CPU keeps no copy; asking for it again then holds
+    // one (read back from the GPU when the upload is done, which needs a GL context) until the next GetTexture.
+    const Bitmap& Pixels() const;
+    // The atlas on the GPU (mipmapped). The picture painted so far is uploaded when the texture is first drawn,
+    // and again after changes, so painting many cells costs one upload; the GL context is needed only then.
     std::shared_ptr<Texture> GetTexture();
 
 private:
-    void Fill(int cellIndex, const Bitmap& image);
-    void Gutter(int cellIndex);
+    Bitmap& Edit();
+    void Fill(Bitmap& target, int cellIndex, const Bitmap& image);
+    void Gutter(Bitmap& target, int cellIndex);
     Vec4 UvOf(int cellIndex) const;
     IVec2 Origin(int cellIndex) const { return {cellIndex % _columns * _cell, cellIndex / _columns * _cell}; }
 
-    Bitmap _image;
+    int _size;
+    mutable std::shared_ptr<Bitmap> _image;  // the picture while the CPU holds it
     int _cell;
     int _columns;
     int _used = 0;
-    bool _dirty = true;
+    bool _dirty = true;  // changed since it was last handed to the texture
     std::shared_ptr<Texture> _texture;
 };
 

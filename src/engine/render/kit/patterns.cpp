@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/kit/parallel.h"
+
 namespace engine::kit {
 
 namespace {
@@ -122,8 +124,13 @@ Color Shade(Color c, float amount) {
 Bitmap Paint(const PatternStyle& style, int width, int height) {
     Bitmap image(width, height);
     Vec2 pixel(1.f / float(std::max(width, 1)), 1.f / float(std::max(height, 1)));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.Set(x, y, PixelOf(style, (Vec2(x, y) + 0.5f) * pixel, pixel));
+    // Bands of rows side by side: every pixel is a function of its position alone.
+    constexpr int kRows = 16;
+    ParallelFor(std::size_t((std::max(height, 0) + kRows - 1) / kRows), [&](std::size_t band) {
+        const int from = int(band) * kRows, to = std::min(height, from + kRows);
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < width; ++x) image.Set(x, y, PixelOf(style, (Vec2(x, y) + 0.5f) * pixel, pixel));
+    });
     return image;
 }
 
