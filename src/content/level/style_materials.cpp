@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "content/palette.h"
+#include "engine/render/kit/parallel.h"
 #include "engine/render/kit/patterns.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -541,12 +542,17 @@ Color PixelOf(const Recipe& r, Vec2 uv, Vec2 pixel) {
 engine::Bitmap Paint(const Recipe& r, int size) {
     engine::Bitmap image(size, size);
     const Vec2 pixel(1.f / float(std::max(size, 1)));
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            Color c = PixelOf(r, (Vec2(float(x), float(y)) + 0.5f) * pixel, pixel);
-            c.a = 1;
-            image.Set(x, y, c);
-        }
+    // Bands of rows side by side: every pixel is a function of its position alone.
+    constexpr int kRows = 16;
+    engine::kit::ParallelFor(std::size_t((std::max(size, 0) + kRows - 1) / kRows), [&](std::size_t band) {
+        const int from = int(band) * kRows, to = std::min(size, from + kRows);
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < size; ++x) {
+                Color c = PixelOf(r, (Vec2(float(x), float(y)) + 0.5f) * pixel, pixel);
+                c.a = 1;
+                image.Set(x, y, c);
+            }
+    });
     return image;
 }
 

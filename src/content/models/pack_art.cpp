@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <vector>
 
+#include "engine/loop/engine.h"
+#include "engine/render/kit/parallel.h"
+#include "engine/scene/world.h"
 #include "engine/ui/font.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/core/per_run.h"
 
 namespace content::models {
@@ -17,11 +22,30 @@ using engine::Vec2;
 namespace {
 
 struct PackFonts {
-    std::shared_ptr<engine::Font> text = engine::Font::Load(engine::kQuicksandBoldPath, "PackText");
-    std::shared_ptr<engine::Font> emoji = engine::Font::Load(engine::kEmojiFontPath, "PackEmoji");
+    std::shared_ptr<engine::Font> text, emoji;
+    std::mutex lock;  // a font's rasteriser serves one thread at a time
+
+    // The canvas's own fonts where it has loaded the same files (the emoji font alone is megabytes): the canvas
+    // draws on the game's thread, which waits while the pack art is painted.
+    PackFonts() {
+        engine::Engine* engine = engine::Engine::Current();
+        const engine::UiSystem* ui = engine ? engine->GetWorld().GetSystem<engine::UiSystem>() : nullptr;
+        text = Same(ui, "text", engine::kQuicksandBoldPath, "PackText");
+        emoji = Same(ui, "emoji", engine::kEmojiFontPath, "PackEmoji");
+    }
+
+    static std::shared_ptr<engine::Font> Same(const engine::UiSystem* ui, const char* name, const char* path,
+                                              const char* own) {
+        if (ui)
+            if (std::shared_ptr<engine::Font> font = ui->GetFont(name); font && font->Path() == path) return font;
+        return engine::Font::Load(path, own);
+    }
 };
 
-PackFonts& Fonts() { return Game::Core::PerRun<PackFonts>(); }
+// The run's fonts as the painting threads see them (they cannot look up the running game).
+thread_local PackFonts* tFonts = nullptr;
+
+PackFonts& Fonts() { return tFonts ? *tFonts : Game::Core::PerRun<PackFonts>(); }
 
 std::vector<char32_t> Decode(const std::string& s) {
     std::vector<char32_t> out;
@@ -82,7 +106,9 @@ void Disc(Bitmap& b, Vec2 centre, float radius, Color c) {
 
 float DrawText(Bitmap& target, const std::string& text, float centreX, float baseline, float pixelSize, float maxWidth,
                Color color) {
-    const engine::Font& font = *Fonts().text;
+    PackFonts& fonts = Fonts();
+    std::unique_lock<std::mutex> hold(fonts.lock);
+    const engine::Font& font = *fonts.text;
     std::vector<std::uint32_t> glyphs;
     for (char32_t cp : Decode(text)) glyphs.push_back(font.GlyphIndex(cp));
     auto measure = [&](float size) {
@@ -97,19 +123,26 @@ float DrawText(Bitmap& target, const std::string& text, float centreX, float bas
     }
     const int px = std::max(1, int(std::lround(pixelSize)));
     float pen = centreX - width * 0.5f;
+    std::vector<std::pair<engine::GlyphBitmap, float>> placed;
     for (std::uint32_t g : glyphs) {
-        engine::GlyphBitmap bitmap = font.Rasterize(g, px, false);
-        BlendGlyph(target, bitmap, int(std::lround(pen)) + bitmap.left, int(std::lround(baseline)) + bitmap.top, color);
+        placed.emplace_back(font.Rasterize(g, px, false), pen);
         pen += font.Advance(g) * float(px);
     }
+    hold.unlock();
+    for (const auto& [bitmap, at] : placed)
+        BlendGlyph(target, bitmap, int(std::lround(at)) + bitmap.left, int(std::lround(baseline)) + bitmap.top, color);
     return width;
 }
 
 void DrawEmoji(Bitmap& target, const std::string& emoji, Vec2 centre, float side) {
     std::vector<char32_t> cps = Decode(emoji);
     if (cps.empty()) return;
-    const engine::Font& font = *Fonts().emoji;
-    engine::GlyphBitmap g = font.Rasterize(font.GlyphIndex(cps[0]), std::max(8, int(side)), false);
+    engine::GlyphBitmap g;
+    {
+        PackFonts& fonts = Fonts();
+        const std::lock_guard<std::mutex> hold(fonts.lock);
+        g = fonts.emoji->Rasterize(fonts.emoji->GlyphIndex(cps[0]), std::max(8, int(side)), false);
+    }
     if (g.width <= 0 || g.height <= 0) return;
     // Scale the picture to fill the square (keeping its shape), reading it bilinearly.
     Bitmap picture(g.width, g.height);
@@ -183,6 +216,20 @@ Bitmap PaintBoxPrint(const std::string& emoji, const std::string& name, int chil
     DrawEmoji(b, emoji, at, 0.44f * u);
     DrawText(b, name, w * 0.5f, strip + 0.12f * u, 0.14f * u, w * 0.84f, print);
     return b;
+}
+
+std::vector<Bitmap> PaintPictures(std::size_t count, const std::function<Bitmap(std::size_t)>& paint) {
+    PackFonts& fonts = Fonts();
+    std::vector<Bitmap> pictures(count);
+    engine::kit::ParallelFor(count, [&](std::size_t i) {
+        struct Scope {
+            PackFonts* before = tFonts;
+            explicit Scope(PackFonts& f) { tFonts = &f; }
+            ~Scope() { tFonts = before; }
+        } scope(fonts);
+        pictures[i] = paint(i);
+    });
+    return pictures;
 }
 
 }  // namespace content::models

@@ -3,7 +3,10 @@
 // for an atlas cell. Fonts are the game's own (rounded bold text, colour emoji), loaded once per run.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -35,5 +38,9 @@ float DrawText(engine::Bitmap& target, const std::string& text, float centreX, f
 
 // Draws the first emoji of `text` filling a square of `side` pixels centred on `centre`.
 void DrawEmoji(engine::Bitmap& target, const std::string& emoji, engine::Vec2 centre, float side);
+
+// `paint(0)` .. `paint(count - 1)`, painted side by side on the machine's cores, in index order. `paint` may
+// use the painters above and nothing of the running game. Call it from the game's thread.
+std::vector<engine::Bitmap> PaintPictures(std::size_t count, const std::function<engine::Bitmap(std::size_t)>& paint);
 
 }  // namespace content::models

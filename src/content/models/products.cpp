@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "content/models/products_kit.h"
 #include "content/models/products_parts.h"
@@ -165,22 +166,29 @@ struct ProductLooks {
         mince.line = Color::Hex(0x8e2219);
         mince.count = 10;
         cells.mince = atlas.Add(mince);
+        // The labels are painted side by side, then placed in the atlas in the table's order.
+        const auto& recipes = detail::Recipes();
+        std::vector<Bitmap> labels = PaintPictures(recipes.size(), [&](std::size_t i) {
+            const detail::Recipe& recipe = recipes[i];
+            if (recipe.art.brand.empty()) return Bitmap();
+            const Vec2 face = detail::ArtFace(recipe);
+            const float k = float(kArtPixels) / std::max(face.x, face.y);
+            PackArtStyle art = recipe.art;
+            if (detail::WrapsRound(recipe.form)) art.span = 0.62f;
+            return PaintPackArt(art, std::max(16, int(face.x * k)), std::max(16, int(face.y * k)));
+        });
+        std::vector<Bitmap> painted;
+        for (std::size_t i = 0; i < recipes.size(); ++i)
+            if (!recipes[i].art.brand.empty()) painted.push_back(std::move(labels[i]));
+        const std::vector<Vec4> labelCells = atlas.AddAll(painted);
         std::map<ProductType, engine::MeshData> nears;
-        for (const detail::Recipe& recipe : detail::Recipes()) {
-            if (!recipe.art.brand.empty()) {
-                const Vec2 face = detail::ArtFace(recipe);
-                const float k = float(kArtPixels) / std::max(face.x, face.y);
-                PackArtStyle art = recipe.art;
-                if (detail::WrapsRound(recipe.form)) art.span = 0.62f;
-                cells.art = atlas.Add(PaintPackArt(art, std::max(16, int(face.x * k)), std::max(16, int(face.y * k))));
-            } else {
-                cells.art = cells.white;
-            }
+        for (std::size_t i = 0, next = 0; i < recipes.size(); ++i) {
+            const detail::Recipe& recipe = recipes[i];
+            cells.art = recipe.art.brand.empty() ? cells.white : labelCells[next++];
             nears[recipe.type] = detail::BuildNear(recipe, cells);
         }
         material = engine::Material::Create("Products", Color());
         material->SetFloat("_Smoothness", 0.35f);
-        material->texture = atlas.GetTexture();
         for (auto& [type, near] : nears) {
             const detail::Recipe& recipe = detail::RecipeOf(type);
             const std::string name = Game::Core::EnumUtils::GetName(type);
@@ -192,6 +200,7 @@ struct ProductLooks {
             look.material = material;
             look.size = recipe.size;
         }
+        material->texture = atlas.GetTexture();  // after the last read of the pixels, which it then takes over
     }
 };
 

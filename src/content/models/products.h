@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -66,6 +67,9 @@ engine::Node& BuildProductBox(engine::Node& parent, ProductType type, int count,
 // the flap lying inward (closed); turning a flap by CartonFlapOpenTurn about its local hinge axis folds it out.
 // The side flaps sit a card's thickness below the front and back ones. Same size and slots as the closed box.
 engine::Node& BuildProductCarton(engine::Node& parent, ProductType type, int count);
+// Paints the prints of these boxes (product and count) now, side by side on the machine's cores and placed in
+// this order, so that building the boxes one by one finds them ready; a product printed before is skipped.
+void PaintBoxPrints(const std::vector<std::pair<ProductType, int>>& boxes);
 // The turn that opens a flap of BuildProductCarton ("Flap_Front" ...); the identity for another name.
 engine::Quat CartonFlapOpenTurn(const std::string& flap);
 

@@ -2,12 +2,14 @@
 // Sized from the product and its count, so every piece has a place and the box reads full when it is.
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 #include <tuple>
 
+#include "content/models/pack_art.h"
 #include "content/models/products.h"
 #include "content/models/products_parts.h"
 #include "engine/render/kit/atlas.h"
@@ -74,13 +76,15 @@ struct BoxLooks {
     std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Mesh>> cartonParts;  // shell, then the 4 flaps
     std::shared_ptr<engine::Sprite> emptyIcons[2];
 
-    Vec4 Print(ProductType type, Vec2 face) {
-        if (auto it = prints.find(type); it != prints.end()) return it->second;
+    static engine::Bitmap Paint(ProductType type, Vec2 face) {
         const detail::Recipe& recipe = detail::RecipeOf(type);
         const float k = 248.f / std::max(face.x, face.y);
-        Vec4 cell = atlas.Add(PaintBoxPrint(recipe.art.emoji, recipe.name, Chill(type), std::max(16, int(face.x * k)),
-                                            std::max(16, int(face.y * k))));
-        return prints[type] = cell;
+        return PaintBoxPrint(recipe.art.emoji, recipe.name, Chill(type), std::max(16, int(face.x * k)),
+                             std::max(16, int(face.y * k)));
+    }
+    Vec4 Print(ProductType type, Vec2 face) {
+        if (auto it = prints.find(type); it != prints.end()) return it->second;
+        return prints[type] = atlas.Add(Paint(type, face));
     }
     engine::Material& Material() {
         if (!material) {
@@ -93,6 +97,14 @@ struct BoxLooks {
 };
 
 BoxLooks& Boxes() { return Game::Core::PerRun<BoxLooks>(); }
+
+bool HasLook(ProductType type) {
+    const auto recipes = detail::Recipes();
+    return std::any_of(recipes.begin(), recipes.end(), [&](const detail::Recipe& r) { return r.type == type; });
+}
+
+// The face a box of `size` prints on.
+Vec2 PrintFace(Vec3 size) { return {size.x, size.y * 0.84f}; }
 
 void Slab(detail::Parts& p, Vec3 size, Vec3 centre, Color c) {
     p.Solid(engine::kit::RoundedBox(size, 0), detail::Move(centre), c);
@@ -188,8 +200,7 @@ engine::Node& BuildProductBox(engine::Node& parent, ProductType type, int count,
     BoxLooks& boxes = Boxes();
     auto& mesh = boxes.meshes[{int(type), count, open || layout.tray}];
     if (!mesh) {
-        const Vec3 s = layout.size;
-        const Vec4 front = boxes.Print(type, {s.x, s.y * 0.84f});
+        const Vec4 front = boxes.Print(type, PrintFace(layout.size));
         mesh = engine::Mesh::Create(BoxMesh(layout, open, front, front, boxes.white),
                                     "Box " + Game::Core::EnumUtils::GetName(type));
     }
@@ -235,7 +246,7 @@ engine::Node& BuildProductCarton(engine::Node& parent, ProductType type, int cou
     const auto flaps = CartonFlaps(s);
     auto& shell = boxes.cartonParts[{int(type), count, 0}];
     if (!shell) {
-        const Vec4 front = boxes.Print(type, {s.x, s.y * 0.84f});
+        const Vec4 front = boxes.Print(type, PrintFace(s));
         detail::Cells cells{boxes.white, boxes.white, boxes.white, boxes.white, boxes.white};
         detail::Parts p(cells);
         OpenShell(p, s);
@@ -264,6 +275,20 @@ engine::Node& BuildProductCarton(engine::Node& parent, ProductType type, int cou
     return node;
 }
 
+void PaintBoxPrints(const std::vector<std::pair<ProductType, int>>& boxes) {
+    BoxLooks& looks = Boxes();
+    std::vector<std::pair<ProductType, Vec2>> wanted;
+    for (const auto& [type, count] : boxes) {
+        const bool known = looks.prints.contains(type) ||
+                           std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == type; });
+        if (!known && HasLook(type)) wanted.emplace_back(type, PrintFace(ProductBoxLayoutFor(type, count).size));
+    }
+    const std::vector<engine::Bitmap> pictures =
+        PaintPictures(wanted.size(), [&](std::size_t i) { return BoxLooks::Paint(wanted[i].first, wanted[i].second); });
+    const std::vector<Vec4> cells = looks.atlas.AddAll(pictures);
+    for (std::size_t i = 0; i < wanted.size(); ++i) looks.prints[wanted[i].first] = cells[i];
+}
+
 std::shared_ptr<engine::Sprite> EmptyBoxIcon(bool tray) {
     BoxLooks& boxes = Boxes();
     auto& icon = boxes.emptyIcons[tray ? 1 : 0];
@@ -274,10 +299,13 @@ std::shared_ptr<engine::Sprite> EmptyBoxIcon(bool tray) {
     ProductBoxLayout layout;
     layout.tray = tray;
     layout.size = tray ? Vec3(0.4f, 0.09f, 0.3f) : Vec3(0.4f, 0.28f, 0.3f);
-    boxes.Material();
+    // Plain card takes only the atlas's white, so the icon is drawn without the atlas: drawing it would upload
+    // the atlas before the prints are painted, and read it back for them.
+    auto plain = engine::Material::Create("EmptyBox", Color());
+    plain->SetFloat("_Smoothness", 0.15f);
     auto mesh = engine::Mesh::Create(BoxMesh(layout, true, boxes.white, boxes.white, boxes.white), "Empty box");
     engine::Node& node = engine->GetWorld().TemplateRoot().AddChild("EmptyBox");
-    node.AddComponent<engine::MeshRenderer>(mesh, boxes.material);
+    node.AddComponent<engine::MeshRenderer>(mesh, plain);
     icon = engine::Sprite::Whole(tray ? "icon/box/tray" : "icon/box/carton", renderer->RenderIcon(node, {256, 256}));
     node.Destroy();
     return icon;

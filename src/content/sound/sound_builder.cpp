@@ -1,6 +1,9 @@
 #include "content/sound/sound_builder.h"
 
+#include <future>
 #include <map>
+#include <mutex>
+#include <system_error>
 
 #include "content/sound/effects.h"
 #include "content/sound/music.h"
@@ -25,19 +28,46 @@ std::shared_ptr<const SoundDataAsset> Make(int rate) {
     return asset;
 }
 
+using Made = std::shared_future<std::shared_ptr<const SoundDataAsset>>;
+
+// The clips of each rate, made or being made: immutable data, so one copy a process.
+std::mutex gClipsLock;
+std::map<int, Made> gClips;
+
+Made Clips(int rate, std::launch how) {
+    const std::lock_guard<std::mutex> hold(gClipsLock);
+    Made& clips = gClips[rate];
+    if (!clips.valid()) {
+        try {
+            clips = std::async(how, Make, rate).share();
+        } catch (const std::system_error&) {
+            clips = std::async(std::launch::deferred, Make, rate).share();  // no thread to be had: made when asked
+        }
+    }
+    return clips;
+}
+
 }  // namespace
 
 std::shared_ptr<const SoundDataAsset> SoundClips(int rate) {
-    static std::map<int, std::shared_ptr<const SoundDataAsset>> made;  // immutable data, so one copy a process
-    auto& asset = made[rate];
-    if (!asset) asset = Make(rate);
-    return asset;
+    try {
+        return Clips(rate, std::launch::deferred).get();
+    } catch (...) {
+        const std::lock_guard<std::mutex> hold(gClipsLock);
+        gClips.erase(rate);  // the next ask tries again
+        throw;
+    }
+}
+
+void PrepareSoundClips(int rate) { Clips(rate, std::launch::async); }
+
+int SoundClipRate(const engine::World& world) {
+    const engine::Audio* audio = world.GetSystem<engine::Audio>();
+    return audio && audio->IsOpen() ? audio->DeviceRate() : 48000;
 }
 
 Game::Core::SoundManager& BuildSoundManager(engine::Node& node) {
-    // At the device's own rate the mixer needs no resampling when a clip first plays.
-    const engine::Audio* audio = node.GetWorld().GetSystem<engine::Audio>();
-    int rate = audio && audio->IsOpen() ? audio->DeviceRate() : 48000;
+    const int rate = SoundClipRate(node.GetWorld());
 
     auto& effects = node.AddChild("SoundFX").AddComponent<engine::AudioSource>();
     auto& music = node.AddChild("Music").AddComponent<engine::AudioSource>();

@@ -53,6 +53,7 @@ constexpr int kHudOrder = 50;  // over the store, under the boot loading screen
 }
 
 void BuildStartupScene(engine::World& world) {
+    sound::PrepareSoundClips(sound::SoundClipRate(world));  // synthesised while the screens are built
     engine::Scene& scene = world.CreateScene("Startup", kStartupScene);
     engine::Node& root = scene.CreateNode("GameStart");
     root.SetActive(false);  // everything is in place before anything wakes

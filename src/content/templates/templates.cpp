@@ -6,9 +6,12 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "content/models/decorations.h"
 #include "content/models/furniture.h"
+#include "content/models/products.h"
 #include "content/templates/templates_parts.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -35,6 +38,7 @@ public:
     }
     engine::Node* ProductBox(ProductType type) {
         if (!_products || !_products->GetProductData(type)) return nullptr;
+        PaintBoxPrintsOnce();
         return Cached(_productBox, type,
                       [&](engine::Node& at) { return detail::ProductBoxTemplate(at, type, *_products); });
     }
@@ -68,6 +72,20 @@ private:
         for (DecorationItemType placed : content::models::PlaceableDecorations())
             if (placed == type) return true;
         return false;
+    }
+
+    // The pools ask for every product's box in a row: their prints are painted together on the first ask.
+    void PaintBoxPrintsOnce() {
+        if (_boxPrintsPainted) return;
+        _boxPrintsPainted = true;
+        std::vector<std::pair<ProductType, int>> boxes;
+        for (const auto& [type, row] : _products->GetProductDataDict())
+            if (type != ProductType::None && row.CountItem > 0) boxes.emplace_back(type, row.CountItem);
+        try {
+            content::models::PaintBoxPrints(boxes);
+        } catch (const std::exception& e) {
+            engine::CurrentLog().Error("box prints: {}", e.what());  // each box paints its own print then
+        }
     }
 
     engine::Node* PieceBox(engine::Vec3 size, const char* name) {
@@ -105,6 +123,7 @@ private:
     std::map<FurnitureType, Kept> _furniturePiece;
     std::map<DecorationItemType, Kept> _decoration;
     std::map<SizeKey, Kept> _pieceBox;
+    bool _boxPrintsPainted = false;
 };
 
 }  // namespace

@@ -83,6 +83,7 @@ DailyReportHudView& BuildDailyReportHudView(const Theme& theme, const engine::Ui
     Text(theme, subtitle, "Text", "Today's report", kSmallText, p::kSageDark, engine::TextAnchor::MiddleLeft);
     engine::Node& close = theme.Button(card, "BtnClose", "\xEE\x97\x8D", {kMinTouch, kMinTouch}, Tone::Quiet);
     Theme::Place(close, {1, 1}, {1, 1}, {-28, -28});
+    close.Find("Text")->GetComponent<engine::Label>()->SetFontSize(52);  // as large as the other cards' closes
     view._btnClose = &ButtonOf(close);
 
     // ---- the figures

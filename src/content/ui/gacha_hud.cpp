@@ -129,6 +129,13 @@ void BuildStrip(const Theme& theme, engine::Node& card, GachaHudView& view) {
 void BuildPopup(const Theme& theme, const engine::UiSystem& ui, engine::Node& root, GachaHudView& view) {
     engine::Node& popup = theme.Box(root, "PopupReward", kPopup);
     Theme::Place(popup, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    // The box's own card dims under the prize, so the two panels read as one over the other, not as a clash of
+    // edges; the dim takes no touch, as the popup's absence would not.
+    engine::Node& shade = theme.Box(popup, "Shade", {4000, 4000});
+    Theme::Place(shade, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    auto& shadeImage = shade.AddComponent<engine::Image>();
+    shadeImage.SetColor(Color(0.10f, 0.07f, 0.12f, 0.5f));
+    shadeImage.SetRaycastTarget(false);
     engine::Node& card = theme.Panel(popup, "Card", kPopup);
     card.GetComponent<engine::RectTransform>()->Stretch();
     view.PopupReward = &popup;

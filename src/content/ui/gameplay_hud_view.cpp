@@ -88,7 +88,7 @@ struct MoneySet {
 // Cash and tickets on two dark pills, each with its "+" bank button at its right end (not shown until the bank
 // can open); the text keeps clear of the button. The pair is narrow enough to leave the day clock the middle of
 // a 4:3 window.
-constexpr float kCashPill = 316, kTicketPill = 194, kMoneyGap = 12;
+constexpr float kCashPill = 304, kTicketPill = 184, kMoneyGap = 10;
 constexpr float kDayClock = 300;
 
 MoneySet BuildMoneySet(const Theme& theme, const HudSprites& sprites, engine::Node& bar, const std::string& name,
@@ -171,7 +171,7 @@ void BuildDayAndLevel(const Theme& theme, const HudSprites& sprites, engine::Nod
     view._dayText = &dayText;
     view._timeText = &time;
 
-    engine::Node& level = theme.Box(root, "ExperienceContainer", {360, 64});
+    engine::Node& level = theme.Box(root, "ExperienceContainer", {390, 64});  // "Level 10" and up clear of the bar
     Theme::Place(level, {0.5f, 1}, {0.5f, 1}, {0, -122});
     PlainBack(level, sprites.pill, kPill);
     auto& bar = level.AddComponent<Game::UI::Hud::ExperienceContainer>();
@@ -319,8 +319,11 @@ GamePlayHudView& BuildGameplayHudView(const Theme& theme, const engine::UiSystem
 
     // Message lines: look-at under the crosshair; hint and notification under the money.
     engine::Label* text = nullptr;
-    engine::Node& message = Line(theme, sprites, root, "MessageContainer", {760, 76}, kPill, p::kPaper, text);
-    Theme::Place(message, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -96});  // over the joystick's ring at 4:3
+    // The look-at line, two lines at most: narrow enough to keep clear of the side panels down the left at 4:3.
+    engine::Node& message = Line(theme, sprites, root, "MessageContainer", {460, 96}, kPill, p::kPaper, text);
+    Theme::Place(message, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -86});  // over the joystick's ring at 4:3
+    text->SetWrap(true);
+    text->SetBestFit(true, 26, kBodyText - 2);
     view._messageContainer = &message;
     view._messageText = text;
     engine::Node& hint = Line(theme, sprites, root, "HintMessageContainer", {740, 80}, p::kHoney, p::kInk, text);

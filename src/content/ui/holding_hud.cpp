@@ -169,15 +169,16 @@ Game::UI::Hud::HoldingProductBoxHudView& BuildBoxView(const Builder& build, engi
     view._buttonTakeBack =
         &build.Button(pad, Action("ButtonTakeBack", "Take back", kIconTakeBack, kSlotFar, p::kPaper, p::kInk));
 
-    // The message line above the crosshair, clear of the look-at line below it.
-    engine::Node& message = theme.Box(root, "MessageGroup", {800, 76});
-    Theme::Place(message, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 128});
+    // The message above the crosshair, clear of the look-at line below it; narrow enough (two lines) to stay clear
+    // of the side panels down the left at 4:3, which reach 488 in from the edge of its 1440.
+    engine::Node& message = theme.Box(root, "MessageGroup", {460, 104});
+    Theme::Place(message, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 118});
     PlainBack(message, build.LineSprite(), kPill);
-    engine::Node& text = theme.Label(message, "MessageText", "", kBodyText, p::kPaper);
-    text.GetComponent<engine::RectTransform>()->Stretch({28, 28, 6, 6});
+    engine::Node& text = theme.Label(message, "MessageText", "", kBodyText - 2, p::kPaper);
+    text.GetComponent<engine::RectTransform>()->Stretch({26, 26, 6, 6});
     auto& label = *text.GetComponent<engine::Label>();
-    label.SetWrap(false);
-    label.SetBestFit(true, 26, kBodyText);
+    label.SetWrap(true);
+    label.SetBestFit(true, 26, kBodyText - 2);
     message.SetActive(false);
     view._messageGroup = &message;
     view._messageText = &label;

@@ -1,5 +1,5 @@
 // The level-up card: a ribbon banner across its top (one of three colourways, picked at each show) with a star,
-// the title under it, the unlock lines in a column and "Great!" at the bottom.
+// the title under it, the unlock lines in a column centred in the room below and "Great!" at the bottom.
 #include "content/ui/level_up_hud.h"
 
 #include <string>
@@ -24,7 +24,10 @@ using Game::UI::Hud::LevelUpHudView;
 
 namespace {
 
-constexpr Vec2 kCard{820, 720};
+constexpr Vec2 kCard{820, 680};
+// The unlock lines fill the room between the title and the button, up to three of them, centred in it.
+constexpr float kListTop = 284, kButtonFoot = 40, kButtonHeight = 104;
+constexpr float kListHeight = kCard.y - kListTop - kButtonFoot - kButtonHeight - 8;
 constexpr Color kDim = Color(0.12f, 0.09f, 0.06f, 0.55f);
 
 engine::RoundedSprite Rounded(float radius, const char* name) {
@@ -74,12 +77,12 @@ LevelUpHudView& BuildLevelUpHudView(const Theme& theme, const engine::UiSystem& 
     view._txtLevelUp = title.GetComponent<engine::Label>();
 
     // The unlock lines, a column of cream pills.
-    engine::Node& list = theme.Box(card, "Root", {kCard.x - 120, 300});
-    Theme::Place(list, {0.5f, 1}, {0.5f, 1}, {0, -290});
+    engine::Node& list = theme.Box(card, "Root", {kCard.x - 120, kListHeight});
+    Theme::Place(list, {0.5f, 1}, {0.5f, 1}, {0, -kListTop});
     auto& column = list.AddComponent<engine::VerticalLayout>();
-    column.spacing = 12;
+    column.spacing = 8;
     column.childForceExpandHeight = false;
-    column.childAlignment = engine::TextAnchor::UpperCenter;
+    column.childAlignment = engine::TextAnchor::MiddleCenter;
     view._root = &list;
     engine::Node& line = theme.Box(list, "ItemLevelUp", {kCard.x - 120, 76});
     PlainBack(line, Rounded(24, "levelup/line"), p::kCream);
@@ -93,8 +96,8 @@ LevelUpHudView& BuildLevelUpHudView(const Theme& theme, const engine::UiSystem& 
     line.SetActive(false);
     view._itemLevelUp = &item;
 
-    engine::Node& close = theme.Button(card, "BtnClose", "Great!", {360, 104}, Tone::Primary);
-    Theme::Place(close, {0.5f, 0}, {0.5f, 0}, {0, 40});
+    engine::Node& close = theme.Button(card, "BtnClose", "Great!", {360, kButtonHeight}, Tone::Primary);
+    Theme::Place(close, {0.5f, 0}, {0.5f, 0}, {0, kButtonFoot});
     view._btnClose = close.GetComponent<Game::UI::ItemIPointBtn>();
 
     root.SetActive(false);

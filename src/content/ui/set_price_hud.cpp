@@ -1,5 +1,6 @@
 // The set-price card, laid out in reference pixels from its top-left corner: the product and its figures on the
-// left, with the price large under them and the slider below; the numpad with its display and OK on the right.
+// left, with the price large under them, the slider below and the tutorial's advice at the foot; the numpad with its
+// display and OK on the right.
 // The card (1296 x 880) fits the 1440-wide reference screen of 4:3 with room to spare.
 #include "content/ui/set_price_hud.h"
 
@@ -35,6 +36,8 @@ constexpr float kPad = 44;
 constexpr float kLeftWidth = 760;
 constexpr float kRightX = kPad + kLeftWidth + 56;
 constexpr float kKey = 120, kKeyGap = 16;
+constexpr float kSliderY = 584;  // the top of the slider row
+constexpr float kTipHeight = 80;
 constexpr float kRightWidth = 3 * kKey + 2 * kKeyGap;
 constexpr Color kDim = Color(0.12f, 0.09f, 0.06f, 0.55f);
 constexpr Color kTile = p::kCream;
@@ -146,29 +149,29 @@ SetPriceProductHudView& BuildSetPriceHudView(const Theme& theme, const engine::U
     panel._textValueProfit = &Figure(theme, tile, figures, "Profit", "PROFIT", 520, nullptr);
 
     // ---- the price, large
-    engine::Node& price = At(theme, card, "PriceField", {kPad, 352}, {kLeftWidth, 268});
+    engine::Node& price = At(theme, card, "PriceField", {kPad, 352}, {kLeftWidth, 200});
     Fill(price, field, p::kPaper);
-    engine::Node& priceCaption = At(theme, price, "Caption", {0, 24}, {kLeftWidth, 40});
+    engine::Node& priceCaption = At(theme, price, "Caption", {0, 16}, {kLeftWidth, 40});
     Text(theme, priceCaption, "Text", "YOUR PRICE", kSmallText, p::kSageDark);
-    engine::Node& priceValue = At(theme, price, "Value", {0, 72}, {kLeftWidth, 170});
-    panel._textValuePrice = &Text(theme, priceValue, "Text", "", 132, p::kInk);
+    engine::Node& priceValue = At(theme, price, "Value", {0, 56}, {kLeftWidth, 132});
+    panel._textValuePrice = &Text(theme, priceValue, "Text", "", 116, p::kInk);
     panel._textValuePrice->SetBold(true);
 
     // ---- the slider between - and +, with its ends under it
     engine::Node& sub = theme.Button(card, "BtnSub", kIconRemove, {110, 110}, Tone::Quiet);
-    Theme::Place(sub, {0, 1}, {0, 1}, {kPad, -660});
+    Theme::Place(sub, {0, 1}, {0, 1}, {kPad, -kSliderY});
     panel._btnSub = &ButtonOf(sub);
     engine::Node& add = theme.Button(card, "BtnAdd", kIconAdd, {110, 110}, Tone::Quiet);
-    Theme::Place(add, {0, 1}, {1, 1}, {kPad + kLeftWidth, -660});
+    Theme::Place(add, {0, 1}, {1, 1}, {kPad + kLeftWidth, -kSliderY});
     panel._btnAdd = &ButtonOf(add);
     for (engine::Node* button : {&sub, &add}) button->Find("Text")->GetComponent<engine::Label>()->SetFontSize(64);
     const float sliderWidth = kLeftWidth - 2 * 110 - 2 * 28;
     engine::Node& slider = theme.Slider(card, "SliderPrice", {sliderWidth, 110});
-    Theme::Place(slider, {0, 1}, {0, 1}, {kPad + 110 + 28, -660});
+    Theme::Place(slider, {0, 1}, {0, 1}, {kPad + 110 + 28, -kSliderY});
     if (engine::Node* knob = slider.Find("Handle")) knob->GetComponent<engine::RectTransform>()->SetSizeDelta({76, 76});
     if (engine::Node* track = slider.Find("Track")) track->GetComponent<engine::RectTransform>()->SetSizeDelta({0, 28});
     panel._sliderPrice = slider.GetComponent<engine::Slider>();
-    engine::Node& ends = At(theme, card, "SliderEnds", {kPad + 110 + 28, 778}, {sliderWidth, 40});
+    engine::Node& ends = At(theme, card, "SliderEnds", {kPad + 110 + 28, kSliderY + 114}, {sliderWidth, 40});
     panel._textMinPrice = &Text(theme, ends, "Min", "", kSmallText, p::kInkSoft, engine::TextAnchor::MiddleLeft);
     panel._textMaxPrice = &Text(theme, ends, "Max", "", kSmallText, p::kInkSoft, engine::TextAnchor::MiddleRight);
 
@@ -194,14 +197,15 @@ SetPriceProductHudView& BuildSetPriceHudView(const Theme& theme, const engine::U
     ok.Find("Text")->GetComponent<engine::Label>()->SetFontSize(kTitleText + 10);
     panel._btnOk = &ButtonOf(ok);
 
-    // ---- the tutorial's word, over the card's top edge
-    engine::Node& tut = theme.Box(card, "TutDescription", {kLeftWidth, 96});
-    Theme::Place(tut, {0, 1}, {0, 0}, {kPad, 8});
+    // ---- the tutorial's word, in the card under the slider, level with OK's foot: over the card's edge it would
+    // cover the cash and tickets
+    engine::Node& tut =
+        At(theme, card, "TutDescription", {kPad, kCard.y - kPad - kTipHeight}, {kLeftWidth, kTipHeight});
     Fill(tut, tile, p::kHoney);
     // The tutorial's advice runs to two lines.
-    panel._textDesTut = &Text(theme, tut, "Text", "", kBodyText, p::kInk);
+    panel._textDesTut = &Text(theme, tut, "Text", "", kBodyText - 4, p::kInk);
     panel._textDesTut->SetWrap(true);
-    panel._textDesTut->GetNode().GetComponent<engine::RectTransform>()->Stretch({20, 20, 6, 6});
+    panel._textDesTut->GetNode().GetComponent<engine::RectTransform>()->Stretch({20, 20, 4, 4});
     tut.SetActive(false);
     panel._tutDesContainer = &tut;
 

@@ -167,9 +167,9 @@ SliderParts BuildSliderRow(const Theme& theme, engine::Node& row, const std::str
     Theme::Place(slider, {0.5f, 0}, {0.5f, 0.5f}, {0, line + 6});
     parts.slider = slider.GetComponent<engine::Slider>();
     parts.min = &TextIn(theme, row, prefix + "Min", "", {0.5f, 0}, {0.5f, 0.5f}, {-trackWidth / 2 + 10, line - 34},
-                        {90, 34}, kSmallText - 2, p::kInkSoft, engine::TextAnchor::MiddleCenter);
+                        {90, 36}, kSmallText, p::kInkSoft, engine::TextAnchor::MiddleCenter);
     parts.max = &TextIn(theme, row, prefix + "Max", "", {0.5f, 0}, {0.5f, 0.5f}, {trackWidth / 2 - 10, line - 34},
-                        {90, 34}, kSmallText - 2, p::kInkSoft, engine::TextAnchor::MiddleCenter);
+                        {90, 36}, kSmallText, p::kInkSoft, engine::TextAnchor::MiddleCenter);
     return parts;
 }
 

@@ -43,8 +43,9 @@ namespace {
 
 constexpr float kTabBar = 104;
 constexpr Vec2 kLicenseCard{576, 212};
-constexpr Vec2 kSectionCard{860, 560};
-constexpr Vec2 kHiringCard{860, 600};
+// Two sections and two roles: narrow enough that each pair stands side by side at 4:3 too.
+constexpr Vec2 kSectionCard{640, 560};
+constexpr Vec2 kHiringCard{640, 600};
 constexpr Vec2 kDecorationCard{576, 330};
 constexpr float kSubTab = 300;
 constexpr Color kDecorViolet = p::kViolet;  // the lock leads to the mystery box
@@ -162,12 +163,13 @@ Game::UI::Shop::ItemGrowthUI& SectionCard(const Theme& theme, engine::Node& pare
     engine::Node& tile = At(theme, card, "PictureTile", {kPad + 6, kPad + 6}, {kSectionCard.x - 2 * kPad - 12, 340});
     Tile(tile, p::kPaper);
     row._avatar = &Picture(At(theme, tile, "Picture", {12, 12}, {kSectionCard.x - 2 * kPad - 36, 316}), nullptr);
-    constexpr float y = kPad + 370;
-    row._textTitle = &TextAt(theme, card, "Title", {kPad + 12, y}, {420, 60}, "", kTitleText, p::kInk);
+    constexpr float y = kPad + 370, kButtonW = 300;
+    constexpr float kTextW = kSectionCard.x - 2 * kPad - 24 - kButtonW - 12;  // the name and price, left of the button
+    row._textTitle = &TextAt(theme, card, "Title", {kPad + 12, y}, {kTextW, 60}, "", kTitleText, p::kInk);
     row._textTitle->SetBold(true);
-    row._textCost = &TextAt(theme, card, "Cost", {kPad + 12, y + 66}, {420, 56}, "", kTitleText - 4, kPrice);
+    row._textCost = &TextAt(theme, card, "Cost", {kPad + 12, y + 66}, {kTextW, 56}, "", kTitleText - 4, kPrice);
     row._textCost->SetBold(true);
-    PurchaseButton(theme, card, row, {kSectionCard.x - kPad - 12 - 360, y + 14}, {360, 112}, kBodyText + 4);
+    PurchaseButton(theme, card, row, {kSectionCard.x - kPad - 12 - kButtonW, y + 14}, {kButtonW, 112}, kBodyText + 4);
     row._indicatorIcon = &Dot(theme, card, "Growth_Row");
     return row;
 }
@@ -202,12 +204,12 @@ Game::UI::Shop::ItemHiringUI& HiringCard(const Theme& theme, const engine::UiSys
     row.avatarOf = [&ui, glyph](const std::string&) { return GlyphSprite(ui, "emoji", glyph, 220); };
 
     // ---- the poster
-    constexpr Vec2 kPoster{300, kHiringCard.y - 2 * kPad - 12};
+    constexpr Vec2 kPoster{220, kHiringCard.y - 2 * kPad - 12};
     engine::Node& poster = At(theme, card, "Poster", {kPad + 6, kPad + 6}, kPoster);
     Tile(poster, posterTint, 30);
     engine::Node& band = At(theme, poster, "Band", {0, kPoster.y - 120}, {kPoster.x, 120});
     Tile(band, Color(1, 1, 1, 0.55f), 30);
-    row._avatarHiring = &Picture(At(theme, poster, "Avatar", {30, 90}, {240, 240}), nullptr);
+    row._avatarHiring = &Picture(At(theme, poster, "Avatar", {20, 110}, {180, 180}), nullptr);
     Emoji(theme, ui, poster, "Tool", {kPoster.x / 2 - 48, kPoster.y - 108}, 96, tool);
 
     // ---- the role
@@ -215,7 +217,7 @@ Game::UI::Shop::ItemHiringUI& HiringCard(const Theme& theme, const engine::UiSys
     row._textName = &TextAt(theme, card, "Name", {x, kPad + 4}, {w - 24, 64}, "", kTitleText + 4, p::kInk);
     row._textName->SetBold(true);
     row._textDiscription = &Wrapped(theme, card, "Description", {x, kPad + 80}, {w, 124}, kBodyText - 2, p::kInkSoft);
-    row._textDuration = &TextAt(theme, card, "Duration", {x, kPad + 210}, {w, 50}, "", kBodyText, p::kInk);
+    row._textDuration = &TextAt(theme, card, "Duration", {x, kPad + 218}, {w, 50}, "", kBodyText, p::kInk);
 
     // ---- locked: what the store still needs
     row._textRequireStoreLevel =

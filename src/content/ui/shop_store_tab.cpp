@@ -1,5 +1,6 @@
-// Cards are 560 x 280 in a grid of three columns; the grid scrolls between the sub-tabs on top and the cart bar
-// at the bottom. Every button is at least 88 reference pixels and every text at least 26.
+// Cards are 548 x 280 in a grid of as many columns as the window takes (two at 4:3, three at 16:9, four at 20:9); the
+// grid scrolls between the sub-tabs on top and the cart bar at the bottom. Every button is at least 88 reference pixels
+// and every text at least 26.
 #include "content/ui/shop_store_tab.h"
 
 #include "content/palette.h"
@@ -29,7 +30,7 @@ using namespace shop;
 
 namespace {
 
-constexpr Vec2 kCard{560, 280};
+constexpr Vec2 kCard{548, 280};
 constexpr float kTabBar = 104;
 constexpr float kCartBar = 128;
 constexpr float kPad = 18;
@@ -104,10 +105,10 @@ Game::UI::Shop::ItemProductUI& ProductCard(const Theme& theme, engine::Node& par
     row._nameProduct->SetBold(true);
     row._tagProduct = &TextAt(theme, card, "Tag", {kInfoX, kPad + 40}, {kInfoW, 34}, "", kSmallText, p::kSageDark);
     row._storageProduct =
-        &TextAt(theme, card, "Storage", {kInfoX, kPad + 72}, {218, 34}, "", kSmallText - 2, p::kInkSoft);
-    row._countItem = &TextAt(theme, card, "Count", {kInfoX + 220, kPad + 72}, {42, 34}, "", kSmallText - 2, p::kInk,
+        &TextAt(theme, card, "Storage", {kInfoX, kPad + 72}, {212, 34}, "", kSmallText - 2, p::kInkSoft);
+    row._countItem = &TextAt(theme, card, "Count", {kInfoX + 214, kPad + 72}, {42, 34}, "", kSmallText - 2, p::kInk,
                              engine::TextAnchor::MiddleRight);
-    TextAt(theme, card, "PerBox", {kInfoX + 268, kPad + 72}, {kInfoW - 268, 34}, "per box", kSmallText - 2,
+    TextAt(theme, card, "PerBox", {kInfoX + 260, kPad + 72}, {kInfoW - 260, 34}, "per box", kSmallText - 2,
            p::kInkSoft);
     TextAt(theme, card, "BoxCaption", {kInfoX, kPad + 106}, {70, 40}, "Box", kSmallText - 2, p::kInkSoft);
     row._cost = &TextAt(theme, card, "Cost", {kInfoX + 70, kPad + 106}, {120, 40}, "", kSmallText, p::kInk);
@@ -172,12 +173,12 @@ Game::UI::Shop::StoreContent& BuildStoreTab(const Theme& theme, const engine::Ui
     engine::Node& area = root.AddChild("Lists");
     area.AddComponent<engine::RectTransform>().Stretch({0, 0, kTabBar + 8, kCartBar + 16});
     engine::Node* productList = nullptr;
-    engine::Node& products = CardGrid(area, "ProductList", kCard, 3, &productList);
+    engine::Node& products = CardGrid(area, "ProductList", kCard, 0, &productList);
     store.parentProduct->rectTransform = productList->GetComponent<engine::RectTransform>();
     store.parentProduct->containerCreate = &products;
     store.parentProduct->itemProduct = &ProductCard(theme, products);
     engine::Node* furnitureList = nullptr;
-    engine::Node& furniture = CardGrid(area, "FurnitureList", kCard, 3, &furnitureList);
+    engine::Node& furniture = CardGrid(area, "FurnitureList", kCard, 0, &furnitureList);
     store.parentFurnitire->rectTransform = furnitureList->GetComponent<engine::RectTransform>();
     store.parentFurnitire->containerCreate = &furniture;
     store.parentFurnitire->itemFurnitire = &FurnitureCard(theme, furniture);

@@ -49,7 +49,7 @@ using shop::Tile;
 
 namespace {
 
-constexpr float kPanelHeight = 900;  // of 1080: the HUD's top bar stays in view
+constexpr float kPanelHeight = 884;  // of 1080: the HUD's top bar and level bar stay in view
 constexpr float kSide = 40;
 constexpr float kHeader = 120;
 constexpr float kPad = 24;
@@ -68,14 +68,17 @@ constexpr Color kGachaViolet = p::kViolet;
 constexpr char32_t kEmojiCash = U'\U0001F4B5', kEmojiTicket = U'\U0001F39F', kEmojiHand = U'\U0001F446',
                    kEmojiVideo = U'\U0001F3AC';
 
-// A cover that takes the touches of what lies under it, with a lock in its middle.
+// A cover that takes the touches of what lies under it, with a lock badge on its top-right corner, where a red dot
+// would sit: the faded caption stays whole and readable under it.
 engine::Node& Cover(const Theme& theme, engine::Node& over, const std::string& name) {
     engine::Node& node = over.AddChild(name);
     node.AddComponent<engine::RectTransform>().Stretch();
     Tile(node, kShade, 22);
     Theme::Backdrop(node, Color(0, 0, 0, 0));
-    engine::Node& lock = theme.Label(node, "Lock", "", kTitleText, p::kInkSoft, engine::TextAnchor::MiddleRight);
-    lock.GetComponent<engine::RectTransform>()->Stretch({0, 18, 0, 0});
+    engine::Node& badge = theme.Box(node, "LockBadge", {52, 52});
+    Theme::Place(badge, {1, 1}, {0.5f, 0.5f}, {-14, -12});
+    Tile(badge, p::kInkSoft, 26);
+    engine::Node& lock = theme.Label(badge, "Lock", "", 32, p::kPaper, engine::TextAnchor::MiddleCenter);
     std::string face;
     engine::AppendUtf8(face, kIconLock);
     lock.GetComponent<engine::Label>()->SetText(face);
@@ -228,9 +231,9 @@ ShopContainerHudView& BuildShopWindowView(const Theme& theme, const engine::UiSy
     engine::Node& gacha = theme.Button(gachaPanel, "BtnGoGacha", "", kGachaButton, Tone::Primary);
     gacha.GetComponent<engine::RectTransform>()->Stretch();
     gacha.Find("Back")->GetComponent<engine::Image>()->SetColor(kGachaViolet);
-    engine::Node& gift = At(theme, gacha, "Gift", {18, (kGachaButton.y - 72) / 2}, {72, 72});
+    engine::Node& gift = At(theme, gacha, "Gift", {16, (kGachaButton.y - 60) / 2}, {60, 60});
     Picture(gift, GlyphSprite(ui, "emoji", kEmojiGift, 72));
-    engine::Node& gachaText = At(theme, gacha, "Label", {96, 0}, {kGachaButton.x - 108, kGachaButton.y});
+    engine::Node& gachaText = At(theme, gacha, "Label", {84, 0}, {kGachaButton.x - 84 - 14, kGachaButton.y});
     Line(theme, gachaText, "Text", "Mystery Box", kBodyText, p::kPaper, engine::TextAnchor::MiddleCenter).SetBold(true);
     window._goGachaPopup = &gachaPanel;
     window.indicators[std::size_t(ShopDot::Gacha)] = &RedDot(theme, gacha, "Gacha");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/kit/parallel.h"
+
 namespace engine {
 
 namespace {
@@ -37,32 +39,38 @@ RoundedRectPixels RasterizeRoundedRect(const RoundedRectStyle& style) {
     Vec2 centre(float(left) + half.x, float(bottom) + half.y);
     float border = std::max(0.f, style.borderWidth * s);
     float sigma = std::max(blur * 0.5f, 1e-3f);
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
-            Vec2 p(float(x) + 0.5f, float(y) + 0.5f);
-            float d = RoundedBoxDistance(p, centre, half, radius);
-            float outer = Coverage(d);
-            float inner = border > 0 ? Coverage(d + border) : outer;
-            // Premultiplied: fill inside, border in the ring, shadow beneath.
-            Vec4 fill = Vec4(style.fill.Rgb() * style.fill.a, style.fill.a) * inner;
-            Vec4 ring = Vec4(style.borderColor.Rgb() * style.borderColor.a, style.borderColor.a) * (outer - inner);
-            Vec4 bodyColor = fill + ring;
-            Vec4 shadow(0);
-            if (blur > 0) {
-                float ds = RoundedBoxDistance(p - offset, centre, half, radius);
-                float a = style.shadowColor.a * 0.5f * std::erfc(ds / (sigma * 1.41421356f));
-                shadow = Vec4(style.shadowColor.Rgb() * a, a);
+    // Rows side by side: every pixel is a function of its position alone.
+    kit::ParallelFor(
+        std::size_t(out.height),
+        [&](std::size_t row) {
+            const int y = int(row);
+            for (int x = 0; x < out.width; ++x) {
+                Vec2 p(float(x) + 0.5f, float(y) + 0.5f);
+                float d = RoundedBoxDistance(p, centre, half, radius);
+                float outer = Coverage(d);
+                float inner = border > 0 ? Coverage(d + border) : outer;
+                // Premultiplied: fill inside, border in the ring, shadow beneath.
+                Vec4 fill = Vec4(style.fill.Rgb() * style.fill.a, style.fill.a) * inner;
+                Vec4 ring = Vec4(style.borderColor.Rgb() * style.borderColor.a, style.borderColor.a) * (outer - inner);
+                Vec4 bodyColor = fill + ring;
+                Vec4 shadow(0);
+                if (blur > 0) {
+                    float ds = RoundedBoxDistance(p - offset, centre, half, radius);
+                    float a = style.shadowColor.a * 0.5f * std::erfc(ds / (sigma * 1.41421356f));
+                    shadow = Vec4(style.shadowColor.Rgb() * a, a);
+                }
+                Vec4 c = bodyColor + shadow * (1 - bodyColor.w);
+                std::uint8_t* px = &out.rgba[(std::size_t(y) * std::size_t(out.width) + std::size_t(x)) * 4];
+                // Straight alpha; clear pixels keep the colour they border on, so filtering leaves no dark fringe.
+                Vec3 rgb = c.w > 1e-4f  ? Vec3(c) / c.w
+                           : blur > 0   ? style.shadowColor.Rgb()
+                           : border > 0 ? style.borderColor.Rgb()
+                                        : style.fill.Rgb();
+                for (int k = 0; k < 3; ++k) px[k] = std::uint8_t(std::lround(std::clamp(rgb[k], 0.f, 1.f) * 255.f));
+                px[3] = std::uint8_t(std::lround(std::clamp(c.w, 0.f, 1.f) * 255.f));
             }
-            Vec4 c = bodyColor + shadow * (1 - bodyColor.w);
-            std::uint8_t* px = &out.rgba[(std::size_t(y) * std::size_t(out.width) + std::size_t(x)) * 4];
-            // Straight alpha; clear pixels keep the colour they border on, so filtering leaves no dark fringe.
-            Vec3 rgb = c.w > 1e-4f  ? Vec3(c) / c.w
-                       : blur > 0   ? style.shadowColor.Rgb()
-                       : border > 0 ? style.borderColor.Rgb()
-                                    : style.fill.Rgb();
-            for (int k = 0; k < 3; ++k) px[k] = std::uint8_t(std::lround(std::clamp(rgb[k], 0.f, 1.f) * 255.f));
-            px[3] = std::uint8_t(std::lround(std::clamp(c.w, 0.f, 1.f) * 255.f));
-        }
+        },
+        std::size_t(out.width) * std::size_t(out.height));
     float corner = std::ceil(radius) + 1;
     out.border = Vec4(float(left) + corner, float(bottom) + corner, float(right) + corner, float(top) + corner);
     out.margin = {float(left) / s, float(right) / s, float(top) / s, float(bottom) / s};
