@@ -1,11 +1,18 @@
 #include "engine/scene/component.h"
 
+#include <typeinfo>
+
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
 World& Component::GetWorld() const { return _node->GetWorld(); }
+
+void Component::SetNode(Node* node) {
+    _node = node;
+    _typeHash = typeid(*this).hash_code();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;

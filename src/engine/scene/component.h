@@ -5,6 +5,7 @@
 // FixedUpdate (WantCallbacks) cost anything per frame.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -51,6 +52,8 @@ public:
     ~Component() override = default;
 
     Node& GetNode() const { return *_node; }
+    // On a node (false only before AddComponent or a copy attaches it).
+    bool IsAttached() const { return _node != nullptr; }
     World& GetWorld() const;
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -95,7 +98,11 @@ private:
     friend class Node;
     friend class World;
 
+    // Puts the component on `node` and notes its exact type, for quick look-ups by type.
+    void SetNode(Node* node);
+
     Node* _node = nullptr;
+    std::size_t _typeHash = 0;  // typeid(*this).hash_code(), kept once on a node
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -32,6 +32,7 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
     World& world = GetWorld();
+    world.NoteStructureChange();
     // Callbacks may add or remove components and children: walk over what was there, as weak handles.
     std::vector<Weak<Component>> components;
     components.reserve(_components.size());
@@ -99,6 +100,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = std::move(list[std::size_t(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    GetWorld().NoteStructureChange();
 }
 
 bool Node::IsChildOf(const Node& ancestor) const {
@@ -123,6 +125,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     std::unique_ptr<Node> self = std::move(*it);
     from.erase(it);
     _parent = parent;
+    GetWorld().NoteStructureChange();
     if (parent) {
         if (parent->_scene != _scene) SetSceneRecursive(*parent->_scene);
         parent->_children.push_back(std::move(self));
@@ -176,6 +179,7 @@ Node& Node::AddChild(std::string name) {
     n._hiddenInHierarchy = _hiddenInHierarchy;
     n._layer = _layer;
     _children.push_back(std::move(child));
+    GetWorld().NoteStructureChange();
     return n;
 }
 
@@ -187,22 +191,29 @@ void Node::InvalidateWorld() {
     for (auto& c : _children) c->InvalidateWorld();
 }
 
+void Node::NoteLocalChange() {
+    if (_watched) GetWorld().NoteChange();
+}
+
 void Node::SetLocalPosition(Vec3 position) {
     if (position == _localPosition) return;
     _localPosition = position;
     InvalidateWorld();
+    NoteLocalChange();
 }
 
 void Node::SetLocalRotation(Quat rotation) {
     if (rotation == _localRotation) return;
     _localRotation = glm::normalize(rotation);
     InvalidateWorld();
+    NoteLocalChange();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
     if (scale == _localScale) return;
     _localScale = scale;
     InvalidateWorld();
+    NoteLocalChange();
 }
 
 void Node::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
@@ -210,6 +221,7 @@ void Node::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
     _localRotation = glm::normalize(rotation);
     _localScale = scale;
     InvalidateWorld();
+    NoteLocalChange();
 }
 
 const Mat4& Node::LocalToWorld() const {
@@ -275,10 +287,11 @@ void Node::LookAt(Vec3 target, Vec3 up) {
 
 void Node::Attach(std::unique_ptr<Component> owned) {
     Component* c = owned.get();
-    c->_node = this;
+    c->SetNode(this);
     _components.push_back(std::move(owned));
-    if (!_activeInHierarchy) return;
     World& world = GetWorld();
+    world.NoteStructureChange();
+    if (!_activeInHierarchy) return;
     c->_awoken = true;
     world.Guard("Awake", [c] { c->Awake(); });
     if (c->_node == this && !c->_destroying && _activeInHierarchy && c->_enabled && !c->_live)

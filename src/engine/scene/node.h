@@ -107,6 +107,8 @@ public:
     void LookAt(Vec3 target, Vec3 up = kUp);
     // Grows whenever the world transform of this node changes (a parent's move counts).
     std::uint64_t TransformVersion() const { return _transformVersion; }
+    // A watched node's own local moves, turns and scalings count in its world's ChangeVersion.
+    void SetWatched(bool watched) { _watched = watched; }
 
     // ---- components
     template <class T, class... A>
@@ -156,15 +158,22 @@ public:
     bool IsDestroying() const { return _destroying; }
 
 private:
-    // A final class is found by its exact type, which is much quicker than a cast that searches the hierarchy
-    // (the user interface asks for canvases up every branch each frame).
+    // A final class is found by its exact type, which is much quicker than a cast that searches the hierarchy.
+    // The type's hash, kept on the component, turns other types away without comparing type names.
     template <class T>
     static T* As(Component* c) {
         if constexpr (std::is_final_v<T>)
-            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+            return c->_typeHash == TypeHash<T>() && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
         else
             return dynamic_cast<T*>(c);
     }
+    template <class T>
+    static std::size_t TypeHash() {
+        static const std::size_t hash = typeid(T).hash_code();
+        return hash;
+    }
+    // Tells the world that this node's own transform changed, when it is watched.
+    void NoteLocalChange();
 
     friend class Scene;
     friend class World;
@@ -196,6 +205,7 @@ private:
     bool _hiddenSelf = false;
     bool _hiddenInHierarchy = false;
     bool _destroying = false;
+    bool _watched = false;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
 

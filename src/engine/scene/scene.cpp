@@ -14,6 +14,7 @@ Node& Scene::CreateNode(std::string name) {
     Node& n = *node;
     n._activeInHierarchy = _loaded && this != _world._templates.get();
     _roots.push_back(std::move(node));
+    _world.NoteStructureChange();
     return n;
 }
 

@@ -188,7 +188,7 @@ void World::CopyTree(const Node& source, Node& copy, CloneMap& map, std::vector<
         Component* raw = clone.get();
         map.Add(c.get(), raw);
         copies.push_back(raw);
-        raw->_node = &copy;
+        raw->SetNode(&copy);
         copy._components.push_back(std::move(clone));
     }
     for (std::size_t i = 0; i < source.ChildCount(); ++i) {
@@ -256,6 +256,7 @@ void World::Unregister(Component& c) {
 
 void World::ComponentBecameLive(Component& c) {
     c._live = true;
+    NoteStructureChange();
     Register(c, c._callbacks);
     if (!c._started && !c._startQueued) {
         c._startQueued = true;
@@ -266,6 +267,7 @@ void World::ComponentBecameLive(Component& c) {
 
 void World::ComponentStoppedLive(Component& c) {
     c._live = false;
+    NoteStructureChange();
     Unregister(c);
     Guard("OnDisable", [&c] { c.OnDisable(); });
 }
@@ -314,11 +316,13 @@ void World::MarkDestroying(Node& node) {
 
 void World::QueueDestroy(Node& node) {
     MarkDestroying(node);
+    NoteStructureChange();
     _destroyNodes.emplace_back(&node);
 }
 
 void World::QueueDestroy(Component& component) {
     component._destroying = true;
+    NoteStructureChange();
     _destroyComponents.emplace_back(&component);
 }
 
@@ -333,6 +337,7 @@ void World::DestroyComponentNow(Component& c) {
         std::unique_ptr<Component> dying = std::move(*it);
         list.erase(it);
     }
+    NoteStructureChange();
 }
 
 void World::DestroyNow(Node& node) {
@@ -358,6 +363,7 @@ void World::DestroyNow(Node& node) {
         std::unique_ptr<Node> dying = std::move(*it);
         list.erase(it);
     }
+    NoteStructureChange();
 }
 
 void World::FlushDestroyed() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -165,6 +166,15 @@ public:
     // Runs a callback, logging an exception instead of letting it end the frame.
     void Guard(const char* what, const std::function<void()>& callback) const;
 
+    // ---- change counters, for caches that would otherwise search the scene every frame
+    // Grows whenever the shape of the scene changes: a node added, reparented, reordered, activated,
+    // deactivated or asked to be destroyed, a component added or becoming live or not.
+    std::uint64_t StructureVersion() const { return _structureVersion; }
+    // Grows with StructureVersion, with the local transform of a watched node (Node::SetWatched), and at each
+    // NoteChange (a system's own components call it when they change what its cache holds).
+    std::uint64_t ChangeVersion() const { return _changeVersion; }
+    void NoteChange() { ++_changeVersion; }
+
 private:
     friend class Node;
     friend class Component;
@@ -190,6 +200,10 @@ private:
     void CollectNodes(Node& node, std::vector<Node*>& out) const;
     static void CopyTree(const Node& source, Node& copy, CloneMap& map, std::vector<Component*>& copies);
     static void MarkDestroying(Node& node);
+    void NoteStructureChange() {
+        ++_structureVersion;
+        ++_changeVersion;
+    }
 
     Log& _log;
     std::unordered_map<std::type_index, void*> _systems;
@@ -213,6 +227,7 @@ private:
     std::vector<Weak<Node>> _destroyNodes;
     std::vector<Weak<Component>> _destroyComponents;
     bool _tearingDown = false;
+    std::uint64_t _structureVersion = 1, _changeVersion = 1;
 };
 
 template <class T>

@@ -44,9 +44,15 @@ void Canvas::OnUiEnable() { GetWorld().Enlist(this); }
 void Canvas::OnUiDisable() { GetWorld().Delist(this); }
 
 Canvas* Canvas::RootCanvas() const {
+    // Asked for every canvas several times a frame; the answer changes only with the shape of the scene.
+    const std::uint64_t version = GetWorld().StructureVersion();
+    if (_root.value && _rootVersion.value == version) return _root.value;
     Canvas* root = const_cast<Canvas*>(this);
     for (Node* n = GetNode().Parent(); n; n = n->Parent())
         if (Canvas* c = n->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) root = c;
+    auto* self = const_cast<Canvas*>(this);
+    self->_root.value = root;
+    self->_rootVersion.value = version;
     return root;
 }
 
@@ -128,12 +134,21 @@ bool Canvas::ScreenToCanvas(Vec2 screen, Vec2& out) const {
     return true;
 }
 
+// The canvas works out alpha and input gates when it walks its boxes: a change asks for a walk.
+void CanvasGroup::Set(bool& field, bool on) {
+    if (field == on) return;
+    field = on;
+    if (IsAttached()) GetWorld().NoteChange();
+}
+
 void CanvasGroup::SetAlpha(float alpha) {
     alpha = Clamp01(alpha);
+    if (alpha == _alpha) return;
     _alpha = alpha;
+    if (IsAttached()) GetWorld().NoteChange();
 }
-void CanvasGroup::SetInteractable(bool on) { _interactable = on; }
-void CanvasGroup::SetBlocksRaycasts(bool on) { _blocksRaycasts = on; }
-void CanvasGroup::SetIgnoreParentGroups(bool on) { _ignoreParentGroups = on; }
+void CanvasGroup::SetInteractable(bool on) { Set(_interactable, on); }
+void CanvasGroup::SetBlocksRaycasts(bool on) { Set(_blocksRaycasts, on); }
+void CanvasGroup::SetIgnoreParentGroups(bool on) { Set(_ignoreParentGroups, on); }
 
 }  // namespace engine

@@ -78,6 +78,9 @@ private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     bool _depthTest = true;
+    // The root canvas as of the world's structure version, which any change that could move it grows.
+    Transient<Canvas*> _root;
+    Transient<std::uint64_t> _rootVersion;
 };
 
 // Fades and gates a subtree: alpha multiplies down the tree; without interactable its widgets ignore input;
@@ -95,6 +98,8 @@ public:
     void SetIgnoreParentGroups(bool on);
 
 private:
+    void Set(bool& field, bool on);
+
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;

@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/scene/world.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ void Graphic::SetTint(Color tint) {
 
 void BuildGraphicMesh(const Graphic& graphic, MeshBuilder& out) { graphic.BuildMesh(out); }
 
-void Graphic::SetRaycastTarget(bool on) { _raycastTarget = on; }
+void Graphic::SetRaycastTarget(bool on) {
+    if (on == _raycastTarget) return;
+    _raycastTarget = on;
+    if (IsAttached()) GetWorld().NoteChange();  // the canvas's lists of what can be hit
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -114,7 +115,14 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
+void RectTransform::Changed() {
+    _dirty.value = true;
+    if (IsAttached()) GetWorld().NoteChange();
+}
+
 void RectTransform::OnEnable() {
+    // The canvas reads the node's own transform when it walks; a watched node's moves make it walk again.
+    GetNode().SetWatched(true);
     _dirty.value = true;
     _partsFresh.value = false;
     _childrenFresh.value = false;
@@ -126,7 +134,7 @@ void RectTransform::OnDisable() { NotifyParent(); }
 void RectTransform::NotifyParent() {
     if (RectTransform* parent = ParentRect()) {
         parent->_childrenFresh.value = false;
-        parent->_dirty.value = true;
+        parent->Changed();
     }
 }
 

@@ -82,7 +82,7 @@ public:
     std::uint64_t GeometryVersion() const { return _geometryVersion.value; }
 
     // Asks for a new layout of the canvas (after changing something layout reads).
-    void MarkDirty() { _dirty.value = true; }
+    void MarkDirty() { Changed(); }
 
 protected:
     void OnEnable() override;
@@ -98,7 +98,7 @@ private:
     void RefreshParts();
     void RefreshChildren();
     void NotifyParent();
-    void Changed() { _dirty.value = true; }
+    void Changed();
 
     Vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f}, _anchoredPosition{0}, _sizeDelta{100};
 

@@ -1,9 +1,11 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_field.h"
@@ -60,19 +62,31 @@ Screen UiSystem::Impl::ScreenInfo() const {
 }
 
 void UiSystem::Impl::Refresh() {
-    // One tree per root canvas, in the order the canvases were enabled.
-    std::vector<std::unique_ptr<CanvasTree>> next;
-    for (Canvas* c : world.Registry<Canvas>()) {
-        if (!c->IsRootCanvas()) continue;
-        auto it = std::find_if(trees.begin(), trees.end(), [&](auto& t) { return t && t->root.Get() == c; });
-        if (it != trees.end()) {
-            next.push_back(std::move(*it));
-        } else {
-            next.push_back(std::make_unique<CanvasTree>());
-            next.back()->root = c;
+    // Nothing a walk reads has changed since the last one: the boxes, their layout and the draw lists stand.
+    const IVec2 screenSize = ScreenInfo().size;
+    if (refreshed && world.ChangeVersion() == refreshedChange && fontsVersion == refreshedFonts &&
+        screenSize == refreshedScreen)
+        return;
+    // One tree per root canvas, in the order the canvases were enabled; which canvases are roots changes only
+    // with the shape of the scene.
+    if (!refreshed || world.StructureVersion() != rootsVersion) {
+        std::unordered_map<const Canvas*, std::unique_ptr<CanvasTree>> kept;
+        for (auto& tree : trees)
+            if (const Canvas* root = tree->root.Get()) kept.emplace(root, std::move(tree));
+        std::vector<std::unique_ptr<CanvasTree>> next;
+        for (Canvas* c : world.Registry<Canvas>()) {
+            if (!c->IsRootCanvas()) continue;
+            auto it = kept.find(c);
+            if (it != kept.end() && it->second) {
+                next.push_back(std::move(it->second));
+            } else {
+                next.push_back(std::make_unique<CanvasTree>());
+                next.back()->root = c;
+            }
         }
+        trees = std::move(next);
+        rootsVersion = world.StructureVersion();
     }
-    trees = std::move(next);
     for (auto& tree : trees) {
         if (CanvasWalker::Walk(*tree)) {
             CanvasWalker::Layout(*tree);
@@ -80,6 +94,11 @@ void UiSystem::Impl::Refresh() {
         }
         CanvasWalker::Resolve(*tree);
     }
+    // Taken after the layout, whose own writes to the boxes' nodes are no change to walk for.
+    refreshed = true;
+    refreshedChange = world.ChangeVersion();
+    refreshedFonts = fontsVersion;
+    refreshedScreen = screenSize;
 }
 
 std::vector<OrderedList> UiSystem::Impl::DrawOrder() {

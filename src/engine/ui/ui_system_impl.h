@@ -1,6 +1,7 @@
 // Engine-private. The canvas system's state: fonts, the walked canvases, pointers and the renderer.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,10 @@ struct UiSystem::Impl {
     std::vector<std::shared_ptr<Font>> fallbacks;
     std::uint64_t fontsVersion = 1;
     std::vector<std::unique_ptr<CanvasTree>> trees;
+    // What the last walk saw: the world's change and structure versions, the fonts, the screen.
+    bool refreshed = false;
+    std::uint64_t refreshedChange = 0, rootsVersion = 0, refreshedFonts = 0;
+    IVec2 refreshedScreen{0};
     std::map<std::int32_t, PointerState> pointers;
     Weak<TextField> focused;
     Vec2 lastMouse{-1};
@@ -48,7 +53,7 @@ struct UiSystem::Impl {
     Stats stats;
 
     Screen ScreenInfo() const;
-    // Walks every canvas and lays out those that changed.
+    // Walks every canvas and lays out those that changed, unless nothing changed since the last walk.
     void Refresh();
     // Every draw list, in drawing order (the reverse is the order touches try them).
     std::vector<OrderedList> DrawOrder();

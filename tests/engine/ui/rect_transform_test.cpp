@@ -103,6 +103,44 @@ TEST_F(UiRects, NodeScaleRotationAndMovesApply) {
     ExpectRect(parent.CanvasRect(), {960 - 210 + 30, 440 - 10}, {420, 200}, "moved then resized");
 }
 
+// The canvas keeps its walk, its roots and its hit lists while nothing changes: each kind of change after
+// still frames must still show.
+TEST_F(UiRects, ChangesAfterStillFramesShow) {
+    Canvas& outer = MakeCanvas("Outer");
+    Canvas& inner = MakeCanvas("Inner", 5);
+    Frame(3);
+    EXPECT_TRUE(inner.IsRootCanvas());
+    inner.GetNode().SetParent(&outer.GetNode(), false);
+    EXPECT_EQ(inner.RootCanvas(), &outer);
+    outer.SetEnabled(false);
+    EXPECT_TRUE(inner.IsRootCanvas());
+    outer.SetEnabled(true);
+    EXPECT_FALSE(inner.IsRootCanvas());
+
+    RectTransform& box = Centered(outer.GetNode(), "Box", Vec2(0), Vec2(200, 200));
+    Image& image = box.GetNode().AddComponent<Image>();
+    Frame(3);
+    const Vec2 middle(960, 540);
+    EXPECT_EQ(ui.RaycastAll(middle).size(), 1u);
+    image.SetRaycastTarget(false);
+    EXPECT_TRUE(ui.RaycastAll(middle).empty());
+    image.SetRaycastTarget(true);
+    CanvasGroup& group = box.GetNode().AddComponent<CanvasGroup>();
+    Frame(3);
+    EXPECT_EQ(ui.RaycastAll(middle).size(), 1u);
+    group.SetBlocksRaycasts(false);
+    EXPECT_TRUE(ui.RaycastAll(middle).empty());
+    group.SetBlocksRaycasts(true);
+
+    // Moved by hand (as a tween does) after still frames: the box goes with its node.
+    Frame(3);
+    box.GetNode().SetLocalPosition(box.GetNode().LocalPosition() + Vec3(400, 0, 0));
+    EXPECT_TRUE(ui.RaycastAll(middle).empty());
+    EXPECT_EQ(ui.RaycastAll(middle + Vec2(400, 0)).size(), 1u);
+    box.GetNode().SetActive(false);
+    EXPECT_TRUE(ui.RaycastAll(middle + Vec2(400, 0)).empty());
+}
+
 TEST_F(UiRects, WorldCanvasMapsToItsNode) {
     Canvas& canvas = MakeCanvas("Monitor");
     canvas.SetRenderMode(Canvas::RenderMode::WorldSpace);

@@ -59,7 +59,7 @@ TEST_F(Fonts, FallbacksDrawEmojiAndIcons) {
     EXPECT_EQ(l.glyphs[4].font, icons);
     GlyphBitmap apple = emoji->Rasterize(l.glyphs[2].glyph, 48, false);
     EXPECT_TRUE(apple.color);
-    EXPECT_NEAR(apple.width, 48 * 136 / 109, 3);  // scaled from its bitmap strike to the drawn size
+    EXPECT_NEAR(apple.width, 48.0 * 136 / 109, 3);  // scaled from its bitmap strike to the drawn size
     GlyphBitmap a = quicksand->Rasterize(l.glyphs[0].glyph, 48, false);
     EXPECT_FALSE(a.color);
     EXPECT_GT(a.height, 20);
@@ -83,7 +83,8 @@ TEST_F(Fonts, WrapsAtSpacesAndAlignsNineWays) {
     for (int a = 0; a < 9; ++a) {
         s.alignment = TextAnchor(a);
         TextLayout l = LayoutText(Parse("Hello"), s, box);
-        float column = float(a % 3) * 0.5f, row = float(a / 3) * 0.5f;
+        const int across = a % 3, down = a / 3;  // the anchors run left to right, then top to bottom
+        float column = float(across) * 0.5f, row = float(down) * 0.5f;
         EXPECT_NEAR(l.lines[0].x, (box.x - width) * column, 0.01f) << a;
         float top = box.y - (box.y - height) * row;
         EXPECT_NEAR(l.lines[0].baseline, top - ascent, 0.01f) << a;
