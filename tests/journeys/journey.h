@@ -37,9 +37,11 @@ protected:
         StartGame();
         if (BootsToTheStore()) Boot();
     }
-    // A new game on the same data folder, as when the player starts it again.
-    void StartGame() {
+    // A new game on the same data folder, as when the player starts it again: at the same simulated hour as the
+    // first, or, with `clockGoesOn`, at the hour the last game ended.
+    void StartGame(bool clockGoesOn = false) {
         if (_game) _reach.NoteGame();
+        if (_game) _endedAtMs = _clock->UtcMilliseconds();
         _driver.reset();
         _game.reset();
         content::GameOptions options;
@@ -47,6 +49,7 @@ protected:
         options.size = {1280, 720};
         std::int64_t now = 0;
         engine::ParseIsoUtc("2027-01-04T09:00:00Z", now);
+        if (clockGoesOn && _endedAtMs) now = _endedAtMs;
         auto clock = std::make_unique<engine::SimulatedClock>(now);
         _clock = clock.get();
         options.clock = std::move(clock);
@@ -59,6 +62,7 @@ protected:
         _game->GetEngine().RequestQuit();
         Play("wait 0.1");
         _reach.NoteGame();
+        _endedAtMs = _clock->UtcMilliseconds();
         _driver.reset();
         _game.reset();
     }
@@ -115,6 +119,7 @@ private:
     std::filesystem::path _dir;
     std::unique_ptr<engine::Window> _window;
     engine::SimulatedClock* _clock = nullptr;
+    std::int64_t _endedAtMs = 0;  // the simulated hour the last game ended at
     std::unique_ptr<content::Game> _game;
     std::ostringstream _out;
     std::unique_ptr<drive::Driver> _driver;

@@ -7,15 +7,20 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/level/layout.h"
 #include "engine/loop/routines.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_system.h"
@@ -26,7 +31,9 @@
 #include "foundation/core/utilities/enum_utils.h"
 #include "foundation/startup/game_start_behaviour.h"
 #include "grow_journey.h"
+#include "hud/tutorial/tutorial_hud_view.h"
 #include "store_books.h"
+#include "world/shelf/shelf_view.h"
 #include "world/sign/open_close_sign_view.h"
 
 namespace journeys {
@@ -45,7 +52,28 @@ protected:
     Game::Domain::GameData Save() override { return {}; }  // a shopkeeper starts from an empty folder
     void PrepareFolder(const std::filesystem::path& dir) override {
         std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
-        std::ofstream(dir / "remote-config.json") << R"({"RemoteInGameConfig": {"DayInRealTime": 2}})";
+        // A short day by default; QV_DAY_MINUTES plays longer ones (the shipped day is 12 minutes).
+        const char* minutes = std::getenv("QV_DAY_MINUTES");
+        const int day = minutes && std::atoi(minutes) > 0 ? std::atoi(minutes) : 2;
+        std::ofstream(dir / "remote-config.json")
+            << fmt::format(R"({{"RemoteInGameConfig": {{"DayInRealTime": {}}}}})", day);
+    }
+
+    // The game closed and started again, an hour later for the game's clock as for the player's.
+    void Restart() {
+        QuitGame();
+        StartGame(true);
+        Boot();
+        Play("wait 2");
+    }
+
+    // A popup that came up meanwhile (a level reached by a claim, the rating question) takes the touches that
+    // walk and turn: it is closed first. A tap that missed a box and hit the counter sat the shopkeeper at the
+    // desk, where nobody walks: it gets up first.
+    void GoUpTo(engine::Vec3 at) {
+        DismissPopups();
+        if (AtDesk()) LeaveDesk();
+        TutorialJourney::GoUpTo(at);
     }
 
     // ---- what the game holds
@@ -136,7 +164,9 @@ protected:
                     if (choice != ProductType::None) ++boxes[choice];
                     continue;
                 }
-                const int full = ProductOf(model.ProductType).CountItem;
+                // A rack may hold fewer than a box brings.
+                const int full =
+                    std::min(ProductOf(model.ProductType).CountItem, rack->ProductSlotController().ProductMax());
                 if (model.ProductCount * 2 < full) ++boxes[model.ProductType];
             }
         // Boxes already here are stocked first.
@@ -182,34 +212,46 @@ protected:
     // its way waits for tomorrow morning.
     void StockAll() {
         int boxes = 0;
+        std::set<const void*> givenUp;  // boxes no rack took from today
         for (double waited = 0; waited < 180 && !HasFatalFailure();) {
             std::shared_ptr<Game::Level::Entity::ProductBoxController> next;
             for (auto& box : Hub().ProductBoxes())
                 if (box->Model().ProductRemain > 0 && box->Model().ProductType != ProductType::None &&
-                    CentreOf(box->View()->GetNode()).y > -0.2f && RackFor(box->Model().ProductType))
+                    !givenUp.count(box.get()) && CentreOf(box->View()->GetNode()).y > -0.2f &&
+                    RackFor(box->Model().ProductType))
                     next = box;
             if (next && boxes++ < 60) {
                 const float y = CentreOf(next->View()->GetNode()).y;
                 Play("wait 1");  // still coming down: picked up once it has landed
                 if (std::abs(CentreOf(next->View()->GetNode()).y - y) > 0.02f) continue;
+                const int before = next->Model().ProductRemain;
                 StockFrom(next);
+                if (next->Model().ProductRemain == before) givenUp.insert(next.get());
                 continue;
             }
             if (!Delivering()) return;
             Play("wait 0.5");
+            NotePeak();
             waited += 0.5;
         }
     }
-    // A rack of `type` with room, else an empty rack of its kind.
-    Game::Level::Entity::ShelfRackController* RackFor(ProductType type) {
+    Game::Level::Entity::ShelfController* ShelfHolding(Game::Level::Entity::ShelfRackController& rack) {
+        for (auto& shelf : Hub().Shelves())
+            for (auto& one : shelf->ShelfRackControllers())
+                if (one.get() == &rack) return shelf.get();
+        return nullptr;
+    }
+    // A rack of `type` with room, else an empty rack of its kind; none of those in `refused`.
+    Game::Level::Entity::ShelfRackController* RackFor(
+        ProductType type, const std::set<Game::Level::Entity::ShelfRackController*>& refused = {}) {
         for (auto& shelf : Hub().Shelves())
             for (auto& rack : shelf->ShelfRackControllers())
-                if (rack->Model().ProductType == type && rack->Model().ProductCount < ProductOf(type).CountItem)
+                if (rack->Model().ProductType == type && rack->IsNotFully() && !refused.count(rack.get()))
                     return rack.get();
         for (auto& shelf : Hub().Shelves())
             if (StorageOf(shelf->FurnitureType()) == ProductOf(type).StorageType)
                 for (auto& rack : shelf->ShelfRackControllers())
-                    if (rack->Model().ProductType == ProductType::None) return rack.get();
+                    if (rack->Model().ProductType == ProductType::None && !refused.count(rack.get())) return rack.get();
         return nullptr;
     }
     // The price card a new product asks for: the market's price.
@@ -239,9 +281,17 @@ protected:
         }
         if (!Held()) {
             const engine::Vec3 at = CentreOf(box->View()->GetNode()), me = Position();
+            std::string bounds, seen = "nothing";
+            if (auto* collider = box->View()->GetNode().GetComponent<engine::Collider>())
+                bounds = fmt::format(", its bottom at {:.3f} top at {:.3f}", collider->GetBounds().Min().y,
+                                     collider->GetBounds().Max().y);
+            if (engine::Camera* camera = engine::Camera::Main(World()))
+                if (auto hit = World().GetSystem<engine::Physics>()->Raycast(camera->GetNode().Position(),
+                                                                             camera->GetNode().Forward()))
+                    seen = fmt::format("{} at {:.2f} m", hit->HitNode().Name(), hit->distance);
             ADD_FAILURE() << fmt::format(
-                "no box came to hand: box at ({:.2f} {:.2f} {:.2f}), player at ({:.2f} {:.2f})", at.x, at.y, at.z, me.x,
-                me.z);
+                "no box came to hand: box at ({:.2f} {:.2f} {:.2f}){}, player at ({:.2f} {:.2f}), the crosshair on {}",
+                at.x, at.y, at.z, bounds, me.x, me.z, seen);
             Play("shot /tmp/shopkeeper-no-box.png");
         }
         return Held();
@@ -257,11 +307,16 @@ protected:
         }
         if (Visible("Open")) Play("tap \"Open\"\nwait 0.5");
         const ProductType type = box->Model().ProductType;
+        std::set<Game::Level::Entity::ShelfRackController*> refused;  // tried from close by and from a step back
+        std::string why;
         for (int racks = 0; racks < 8 && box->Model().ProductRemain > 0; ++racks) {
-            auto* rack = RackFor(type);
+            auto* rack = RackFor(type, refused);
             if (!rack) break;
             const engine::Vec3 at = RackCentre(*rack);
-            GoUpTo(at);
+            if (auto* shelf = ShelfHolding(*rack))
+                StandBefore(*shelf, at);
+            else
+                GoUpTo(at);
             if (racks % 2 == 1) {  // a step back, for a rack too low or too high from close by
                 const engine::Vec3 away = Position() - at;
                 const float d = std::max(0.01f, std::sqrt(away.x * away.x + away.z * away.z));
@@ -269,19 +324,21 @@ protected:
             }
             Aim(at);
             std::string error;
-            for (int i = 0;
-                 i < 40 && box->Model().ProductRemain > 0 && rack->Model().ProductCount < ProductOf(type).CountItem;
-                 ++i) {
+            for (int i = 0; i < 40 && box->Model().ProductRemain > 0 && rack->IsNotFully(); ++i) {
                 const int before = box->Model().ProductRemain;
-                if (!TryPlay("tap \"Place\"", error)) break;
+                if (!TryPlay("tap \"Place\"", error)) {
+                    why = error;
+                    break;
+                }
                 Play("wait 0.3");
                 PriceIfAsked(type);
                 if (box->Model().ProductRemain == before) break;
             }
+            if (racks % 2 == 1 && box->Model().ProductRemain > 0) refused.insert(rack);
         }
         if (box->Model().ProductRemain > 0)
-            std::printf("  %s: %d left in its box, no rack took them\n", ProductOf(type).Name.c_str(),
-                        box->Model().ProductRemain);
+            std::printf("  %s: %d left in its box, no rack took them (%s)\n", ProductOf(type).Name.c_str(),
+                        box->Model().ProductRemain, why.c_str());
         if (box->Model().ProductRemain == 0) {
             GoUpTo(content::level::layout::kTrashCan);
             Aim(content::level::layout::kTrashCan);
@@ -468,24 +525,83 @@ protected:
             else if (Visible("Got it"))
                 Play("tap \"Got it\"\nwait 0.6");
             else
-                return;
+                break;
         }
+        FollowTheLessons();
+    }
+
+    // ---- the tutorial's later lessons (from the shop button through a mystery-box roll to wearing the style won):
+    // each done where its hand points, before anything else is tapped, for the lesson's hand holds the screen.
+    // The extra lesson running now, by number; 0 when none.
+    int Lesson() {
+        if (!Tut().IsTutorial) return 0;
+        const std::string& key = Tut().KeyTutCurrent;
+        if (key.size() < 2 || !std::isdigit(static_cast<unsigned char>(key[0]))) return 0;
+        const int n = std::stoi(key.substr(0, 2));
+        return n >= 15 ? n : 0;
+    }
+    // Taps where the screen hand's fingertip is, once it shows.
+    void FollowTheScreenHand() {
+        Game::UI::Hud::TutorialHudView* view = nullptr;
+        for (int i = 0; i < 30; ++i) {
+            view = World().FindObjectOfType<Game::UI::Hud::TutorialHudView>(true);
+            if (view && view->_parentTut2D && view->_parentTut2D->ActiveInHierarchy()) break;
+            Play("wait 0.1");
+        }
+        ASSERT_TRUE(view && view->_parentTut2D && view->_parentTut2D->ActiveInHierarchy()) << "no hand on screen";
+        auto& rect = *view->_tut2DHand->GetComponent<engine::RectTransform>();
+        const engine::Rect box = rect.CanvasRect();
+        const engine::Vec3 tip = rect.RootCanvas()->CanvasToScreen(engine::Vec3(box.min + box.size * rect.Pivot(), 0));
+        Play(fmt::format("tap {:.1f} {:.1f}\nwait 0.6", tip.x, tip.y));
+    }
+    void FollowTheLessons() {
+        if (_inLessons || Lesson() == 0) return;
+        if (AtDesk()) return;  // done once the shopkeeper is up from the desk
+        _inLessons = true;
+        for (int i = 0; i < 12 && Lesson() != 0 && !HasFatalFailure(); ++i) {
+            const int n = Lesson();
+            const std::string key = Tut().KeyTutCurrent;
+            if (n == 16)
+                FollowTheHand();  // the shop's own hand, on the mystery box
+            else
+                FollowTheScreenHand();
+            Play(n == 17 ? "wait 6.5" : "wait 0.6");  // the roll's strip runs, then the prize shows
+            for (int w = 0; w < 10 && Lesson() != 0 && Tut().KeyTutCurrent == key; ++w) Play("wait 0.2");
+            if (Lesson() != 0 && Tut().KeyTutCurrent == key) {
+                ADD_FAILURE() << "the lesson " << key << " did not go on";
+                Play("shot /tmp/shopkeeper-lesson.png");
+                break;
+            }
+            if (Lesson() == 0) std::printf("  the tutorial's lessons are over\n");
+        }
+        if (Lesson() == 0) CloseShop();
+        _inLessons = false;
+    }
+
+    // Walks to where the shoppers of `shelf` stand, in front of it; to `at` itself when it has no such place (a
+    // walk into the shelf only ends when the walk gives up).
+    void StandBefore(Game::Level::Entity::ShelfController& shelf, engine::Vec3 at) {
+        engine::Node* front = shelf.View() ? shelf.View()->CustomerPosition() : nullptr;
+        GoUpTo(front ? front->Position() : at);
     }
 
     // ---- prices: each product on the racks at the market's price, set at its price tag
     void Reprice() {
         DismissPopups();
-        std::map<ProductType, Game::Level::Entity::ShelfRackController*> products;
+        std::map<ProductType,
+                 std::pair<Game::Level::Entity::ShelfController*, Game::Level::Entity::ShelfRackController*>>
+            products;
         for (auto& shelf : Hub().Shelves())
             for (auto& rack : shelf->ShelfRackControllers())
                 if (rack->Model().ProductType != ProductType::None && rack->View() && rack->View()->PriceTag())
-                    products.emplace(rack->Model().ProductType, rack.get());
-        for (auto& [type, rack] : products) {
+                    products.emplace(rack->Model().ProductType, std::pair(shelf.get(), rack.get()));
+        for (auto& [type, where] : products) {
+            auto [shelf, rack] = where;
             const float market = std::round(Hub().Model->GetMarketPrice(type) * 100) / 100;
             const float now = Data().GetProductPrice(type);
             if (market <= 0 || std::abs(now - market) < 0.01f + market * 0.03f) continue;
             const engine::Vec3 tag = CentreOf(*rack->View()->PriceTag());
-            GoUpTo(tag);
+            StandBefore(*shelf, tag);
             Aim(tag);
             TapCrosshair();
             if (World().GetSystem<engine::UiSystem>()->FindWidget("SetPriceHud").visibility !=
@@ -548,6 +664,7 @@ protected:
             }
             if (!AtDesk()) GoToDesk();
             if (HasFatalFailure()) return;
+            NotePeak();
             if (WaitForCustomerAtDesk(5)) {
                 ScanAll();
                 if (HasFatalFailure()) return;
@@ -597,6 +714,15 @@ protected:
         EXPECT_FALSE(Hub().IsDayEnded) << "the next day began";
     }
 
+    // The most routines and tweens seen running while the store was busy: the counts are alive, not stuck at 0.
+    void NotePeak() {
+        const Holdings now = Count();
+        _peak.routines = std::max(_peak.routines, now.routines);
+        _peak.tweens = std::max(_peak.tweens, now.tweens);
+    }
+
+    Holdings _peak;
+    bool _inLessons = false;
     long _spentCents = 0, _claimedCents = 0, _soldCents = 0, _taxCents = 0;
     int _cash = 0, _card = 0, _soldToday = 0, _repriced = 0;
     std::string _bought;

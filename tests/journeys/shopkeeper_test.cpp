@@ -28,6 +28,7 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
     Holdings settled;
     int dayNumber = 1;
     int grewOn = 0;
+    std::size_t peakRoutines = 0, peakTweens = 0;
     for (int day = 1; day <= days; ++day) {
         SCOPED_TRACE(fmt::format("day {}", day));
         _spentCents = _claimedCents = _soldCents = _taxCents = 0;
@@ -66,9 +67,13 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
         EXPECT_NEAR(Cents(SavedData(DataDir()).Cash), Cents(Data().Cash), 1) << "the save holds the closing cash";
         std::printf(
             "day %2d  level %2d  cash %9.2f  served %2d cash %2d card  sold %3d ($%.2f)  tax $%.2f  repriced %d  "
-            "bought: %s  | %s\n",
+            "bought: %s  | %s  (busiest: routines %zu tweens %zu)\n",
             day, Data().Level, double(Data().Cash), _cash, _card, _soldToday, double(_soldCents) / 100,
-            double(_taxCents) / 100, _repriced, _bought.empty() ? "-" : _bought.c_str(), start.Text().c_str());
+            double(_taxCents) / 100, _repriced, _bought.empty() ? "-" : _bought.c_str(), start.Text().c_str(),
+            _peak.routines, _peak.tweens);
+        peakRoutines = std::max(peakRoutines, _peak.routines);
+        peakTweens = std::max(peakTweens, _peak.tweens);
+        _peak = {};
         std::fflush(stdout);
 
         // Once settled, a day's start holds no more than the settled days did, give or take the stock on the racks.
@@ -89,6 +94,9 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
             ASSERT_FALSE(HasFatalFailure());
         }
     }
+    // The watch above means something only if the counts move: a busy store runs routines and tweens.
+    EXPECT_GT(peakRoutines, 0u) << "no routine ever counted";
+    EXPECT_GT(peakTweens, 0u) << "no tween ever counted";
 }
 
 }  // namespace

@@ -307,7 +307,9 @@ bool Driver::WalkTo(const std::string& name, std::string& error) {
     };
     Vec3 lastCheck(1e9f);
     int stuckChecks = 0, replans = 0;
-    for (int frame = 0; frame < FramesFor(kWalkLimitSeconds); ++frame) {
+    // Limited by the clock, not by passes: a pass that turns the body runs many frames.
+    const double started = _clock.Seconds();
+    for (int frame = 0; _clock.Seconds() - started < kWalkLimitSeconds; ++frame) {
         engine::Node* target = FindNode(name);
         auto* body = world.FindObjectOfType<FirstPersonController>();
         if (!target) return error = "walk-to: no node \"" + name + "\"", false;
