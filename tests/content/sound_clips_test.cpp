@@ -133,7 +133,7 @@ TEST(SoundClips, TheMusicHasBassAndTuneAllThrough) {
     auto clip = SoundClips(kRate)->GetSoundMusicAudioClip(SoundMusicID::BGM_MainPlay);
     const auto& s = clip->Samples();
     Svf low1, low2, mid;
-    std::size_t bar = 3 * kRate;
+    std::size_t bar = std::size_t{3} * kRate;
     double bass = 0, tune = 0;
     for (std::size_t i = 0; i < clip->Frames(); ++i) {
         float mono = 0.5f * (s[2 * i] + s[2 * i + 1]);

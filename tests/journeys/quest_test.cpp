@@ -6,32 +6,32 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/ui_system.h"
+#include "engine/storage/files.h"
 #include "foundation/domain/save_file.h"
+#include "grow_journey.h"
 #include "hud/quest/quest_container.h"
-#include "store_journey.h"
 
 namespace journeys {
 namespace {
 
-class QuestJourney : public StoreJourney {
+class QuestJourney : public GrowJourney {
 protected:
-    void PrepareFolder(const std::filesystem::path& dir) override {
-        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
+    // Earlier days: three daily quests claimed (the others wait for higher levels), the first discovery quests done.
+    Game::Domain::GameData Save() override {
         auto data = OpenStoreData();
         data.Level = 2;
         data.Cash = 200;
         data.Ticket = 0;
         data.LicenseKeysActive = std::vector<std::string>{"License_0"};
-        // Earlier days: three daily quests claimed (the others wait for higher levels), the first discovery
-        // quests done.
         data.QuestDailyFinishClaim = std::vector<std::string>{"Quest_Daily_0", "Quest_Daily_1", "Quest_Daily_2"};
         data.QuestFinishClaim = std::vector<std::string>{"Quest_Discovery_0", "Quest_Discovery_1", "Quest_Discovery_2",
                                                          "Quest_Discovery_3"};
-        std::ofstream(dir / Game::Domain::GameModel::kSaveFileName) << Game::Domain::WriteGameData(data);
+        return data;
+    }
+    // Days at their full length: the quests must not roll over mid-journey.
+    void PrepareFolder(const std::filesystem::path& dir) override {
+        std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
+        std::ofstream(dir / Game::Domain::GameModel::kSaveFileName) << Game::Domain::WriteGameData(Save());
     }
 
     Game::UI::Hud::QuestContainer& Panel() { return *World().FindObjectOfType<Game::UI::Hud::QuestContainer>(true); }
@@ -44,49 +44,15 @@ protected:
         std::string error;
         return TryPlay(fmt::format("until \"{}\" {}", text, seconds), error);
     }
-    void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("QV_LOOK_DIR")) Play("shot " + (std::filesystem::path(dir) / name).string());
-    }
     Game::Domain::GameData SavedNow() {
-        std::ifstream file(DataDir() / Game::Domain::GameModel::kSaveFileName);
-        std::stringstream text;
-        text << file.rdbuf();
-        auto read = Game::Domain::ReadGameData(text.str());
+        // engine::ReadFile waits for the saves handed to the writer.
+        auto read = Game::Domain::ReadGameData(
+            engine::ReadFile(DataDir() / Game::Domain::GameModel::kSaveFileName).value_or(""));
         EXPECT_TRUE(read.data) << "the save reads";
         return read.data ? *read.data : Game::Domain::GameData{};
     }
     static bool Has(const std::optional<std::vector<std::string>>& list, const std::string& key) {
         return list && std::find(list->begin(), list->end(), key) != list->end();
-    }
-
-    // The card whose label reads `title`, its button `button` tapped once it lies inside its list.
-    void TapOnCard(const std::string& title, const std::string& button) {
-        engine::Node* card = nullptr;
-        for (auto* label : World().FindObjectsOfType<engine::Label>())
-            if (label->IsActiveAndEnabled() && label->PlainText() == title)
-                for (engine::Node* up = label->GetNode().Parent(); up && !card; up = up->Parent())
-                    if (up->Name().ends_with("Card")) card = up;
-        ASSERT_NE(card, nullptr) << title;
-        engine::Node* target = card->FindDescendant(button);
-        ASSERT_NE(target, nullptr) << button;
-        if (auto* scroll = target->GetComponentInParent<engine::ScrollView>()) {
-            auto* view = scroll->GetNode().GetComponent<engine::RectTransform>();
-            auto* rect = target->GetComponent<engine::RectTransform>();
-            for (int i = 0; i < 12; ++i) {
-                World().GetSystem<engine::UiSystem>()->UpdateLayout();
-                const engine::Rect r = rect->ScreenRect(), v = view->ScreenRect();
-                if (r.Intersect(v) == r) break;
-                const engine::Vec2 from = v.Center();
-                const float dy = r.min.y < v.min.y ? std::min(v.min.y - r.min.y + 20, v.size.y * 0.4f)
-                                                   : -std::min(r.Max().y - v.Max().y + 20, v.size.y * 0.4f);
-                Play(
-                    fmt::format("down 2 {:.1f} {:.1f}\nwait 0.05\nmove 2 {:.1f} {:.1f}\nwait 0.05\nmove 2 {:.1f} "
-                                "{:.1f}\nwait 0.1\nup 2\nwait 0.6",
-                                from.x, from.y, from.x, from.y + dy / 2, from.x, from.y + dy));
-            }
-        }
-        const engine::Vec2 at = target->GetComponent<engine::RectTransform>()->ScreenRect().Center();
-        Play(fmt::format("tap {:.1f} {:.1f}\nwait 0.4", at.x, at.y));
     }
 };
 

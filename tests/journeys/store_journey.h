@@ -18,6 +18,7 @@
 #include "foundation/domain/game_model.h"
 #include "foundation/domain/save_file.h"
 #include "journey.h"
+#include "support/saved_store.h"
 #include "world/box/product_box_controller.h"
 #include "world/hub/game_manager.h"
 #include "world/replace/decoration_item_controller.h"
@@ -30,23 +31,7 @@ using Game::Config::DecorationItemType;
 using Game::Config::FurnitureType;
 using Game::Level::Entity::ProductType;
 
-// A saved piece of furniture with its racks, each (product, count), added to `data`.
-inline void AddShelf(Game::Domain::GameData& data, FurnitureType type, const char* position, const char* rotation,
-                     const std::vector<std::pair<ProductType, int>>& racks) {
-    if (!data.ShelfModels) data.ShelfModels.emplace();
-    auto model = std::make_shared<Game::Domain::ShelfModel>();
-    model->FurnitureType = type;
-    model->Position = position;
-    model->Rotation = rotation;
-    model->ShelfRacksModel.emplace();
-    for (auto [product, count] : racks) {
-        auto rack = std::make_shared<Game::Domain::ShelfRackModel>();
-        rack->ProductType = product;
-        rack->ProductCount = count;
-        model->ShelfRacksModel->push_back(rack);
-    }
-    data.ShelfModels->push_back(model);
-}
+using support::AddShelf;
 
 // A player past the tutorial at level 1 with $400, the sign open and no furniture yet.
 inline Game::Domain::GameData OpenStoreData() {
@@ -54,17 +39,15 @@ inline Game::Domain::GameData OpenStoreData() {
     data.Cash = 400;
     data.Level = 1;
     data.IsSignOpen = true;
-    data.TuTFinishs = {{"01_ClickLaptop", "02_AddToCard", "03_ClickBuy", "04_PickUpBox", "05_PlaceProduct",
-                        "06_ThrowBox", "07_ClickTablePrice", "08_SetPrice", "09_OpenStore", "10_GoToCheckout",
-                        "11_ScanProduct", "12_OpenPayment", "13_PayCash", "14_PayCard"}};
+    data.TuTFinishs = support::TutorialDone();
     data.ShelfModels.emplace();
     return data;
 }
 
 class StoreJourney : public Journey {
 protected:
-    static constexpr const char* kTurned = "(0.00000, -0.70711, 0.00000, 0.70711)";  // front towards +X
-    static constexpr const char* kStraight = "(0.00000, 0.00000, 0.00000, 1.00000)";
+    static constexpr const char* kTurned = support::kTurned;  // front towards +X
+    static constexpr const char* kStraight = support::kStraight;
 
     void PrepareFolder(const std::filesystem::path& dir) override {
         std::ofstream(dir / "settings.json") << R"({"IsAllowPrivacy": 1})";

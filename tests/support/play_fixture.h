@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -90,7 +91,7 @@ protected:
             engine.Frame();
         }
     }
-    void Seconds(float seconds) { Frame(int(seconds * 60 + 0.5f)); }
+    void Seconds(float seconds) { Frame(int(std::lround(seconds * 60))); }
     void Wake() {
         level.SetActive(true);
         Frame();

@@ -66,18 +66,6 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
 
 float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
 
-float MoveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
-    return current + (target > current ? maxDelta : -maxDelta);
-}
-
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
-    Vec3 d = target - current;
-    float len = glm::length(d);
-    if (len <= maxDelta || len == 0.f) return target;
-    return current + d / len * maxDelta;
-}
-
 int SaturatingInt(double value) {
     if (std::isnan(value)) return 0;
     if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();

@@ -52,8 +52,6 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 bool ParseColor(std::string_view text, Color& out);
 
 float Clamp01(float value);
-float MoveTowards(float current, float target, float maxDelta);
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta);
 // Float to int that saturates instead of overflowing (NaN gives 0).
 int SaturatingInt(double value);
 

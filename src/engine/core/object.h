@@ -10,7 +10,8 @@ class Object {
 public:
     Object() : _life(std::make_shared<char>(0)) {}
     Object(const Object&) : _life(std::make_shared<char>(0)) {}
-    Object& operator=(const Object&) { return *this; }
+    // Assignment keeps this object's own identity, so assigning to itself has nothing to guard.
+    Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object() = default;
 
     // Expires when the object is destroyed. Used by Weak<T>, listeners and routines.

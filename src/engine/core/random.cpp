@@ -13,18 +13,4 @@ float Random::Value() { return float(double(_engine() >> 11) / double(1ull << 53
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
-Vec3 Random::InsideUnitSphere() {
-    while (true) {
-        Vec3 p{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};
-        if (glm::dot(p, p) <= 1.f) return p;
-    }
-}
-
-Vec2 Random::InsideUnitCircle() {
-    while (true) {
-        Vec2 p{Range(-1.f, 1.f), Range(-1.f, 1.f)};
-        if (glm::dot(p, p) <= 1.f) return p;
-    }
-}
-
 }  // namespace engine

@@ -19,8 +19,6 @@ public:
     float Range(float min, float max);
     // Float in [0, 1].
     float Value();
-    Vec3 InsideUnitSphere();
-    Vec2 InsideUnitCircle();
     std::uint64_t Next() { return _engine(); }
 
 private:

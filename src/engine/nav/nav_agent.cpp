@@ -274,9 +274,10 @@ float NavMeshAgent::PathLength(NavRuntime& rt) const {
                                    kMaxStraightPath);
     if (count == 0) return dtVdist(from, to);
     float total = 0;
-    for (int i = 0; i < count; ++i) total += dtVdist(i ? &verts[(i - 1) * 3] : from, &verts[i * 3]);
+    for (int i = 0; i < count; ++i)
+        total += dtVdist(i ? &verts[std::size_t(i - 1) * 3] : from, &verts[std::size_t(i) * 3]);
     // A path longer than the buffer: the rest is at least the straight line.
-    if (!(flags[count - 1] & DT_STRAIGHTPATH_END)) total += dtVdist(&verts[(count - 1) * 3], to);
+    if (!(flags[count - 1] & DT_STRAIGHTPATH_END)) total += dtVdist(&verts[std::size_t(count - 1) * 3], to);
     return total;
 }
 

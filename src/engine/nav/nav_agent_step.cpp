@@ -41,7 +41,7 @@ void NavMeshAgent::PreStep(NavRuntime& rt, float dt) {
         if (c.EndsPath()) {
             float radius = std::clamp(_radius, 0.01f, rt.settings.maxAgentRadius);
             float braking = _autoBraking && _acceleration > 0 ? _speed * _speed / (2 * _acceleration) : 0;
-            float straight = c.count ? dtVdist2D(agent.npos, &c.verts[(c.count - 1) * 3]) : 0;
+            float straight = c.count ? dtVdist2D(agent.npos, &c.verts[std::size_t(c.count - 1) * 3]) : 0;
             if (straight <= std::max(2 * radius, braking) || c.Length(agent.npos) <= braking) {
                 dtPathCorridor& own = rt.LastStretch(_slot);
                 own.reset(agent.corridor.getFirstPoly(), agent.npos);

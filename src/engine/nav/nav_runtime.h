@@ -87,7 +87,8 @@ struct Corners {
     // Metres from `from` through every corner.
     float Length(const float* from) const {
         float total = 0;
-        for (int i = 0; i < count; ++i) total += dtVdist(i ? &verts[(i - 1) * 3] : from, &verts[i * 3]);
+        for (int i = 0; i < count; ++i)
+            total += dtVdist(i ? &verts[std::size_t(i - 1) * 3] : from, &verts[std::size_t(i) * 3]);
         return total;
     }
 };

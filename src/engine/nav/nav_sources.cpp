@@ -111,6 +111,7 @@ NavShape NavObstacle::WorldShape() const {
     auto corners = BoxCorners(GetNode(), _center, _size);
     Bound(shape, corners.data(), corners.size());
     std::vector<Vec2> ground;
+    ground.reserve(corners.size());
     for (Vec3 c : corners) ground.push_back({c.x, c.z});
     shape.footprint = Hull(std::move(ground));
     return shape;

@@ -121,7 +121,9 @@ std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to) {
                                                          nullptr, &cornerCount, kMaxPolys)))
         return {};
     std::vector<Vec3> path;
-    for (int i = 0; i < cornerCount; ++i) path.emplace_back(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
+    path.reserve(std::size_t(cornerCount));
+    for (std::size_t i = 0; i < std::size_t(cornerCount); ++i)
+        path.emplace_back(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
     return path;
 }
 

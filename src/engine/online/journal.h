@@ -22,7 +22,7 @@ namespace engine::online {
 
 class Journal final : public Analytics, public CrashLog, public Attribution {
 public:
-    static constexpr std::uintmax_t kRotateBytes = 5u * 1024 * 1024;
+    static constexpr std::uintmax_t kRotateBytes = std::uintmax_t{5} * 1024 * 1024;
     static constexpr const char* kFileName = "analytics.jsonl";
     static constexpr const char* kPrivacyKey = "IsAllowPrivacy";
 

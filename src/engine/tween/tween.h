@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -65,7 +66,7 @@ public:
     float Duration() const;
 
 protected:
-    explicit Tween(std::shared_ptr<detail::TweenCore> core) : _core(core) {}
+    explicit Tween(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
 
 private:
     friend struct detail::TweenAccess;

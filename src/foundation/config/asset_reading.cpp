@@ -104,7 +104,9 @@ void ReadAsset(T& asset, std::string_view text, const std::string& file) {
     reader.ReadRecord(document, asset, "");
 }
 
-#define QV_READ_ASSET(T) template void ReadAsset<T>(T&, std::string_view, const std::string&);
+// `T` names a type in a template argument list, where parentheses cannot go.
+#define QV_READ_ASSET(T) \
+    template void ReadAsset<T>(T&, std::string_view, const std::string&);  // NOLINT(bugprone-macro-parentheses)
 QV_READ_ASSET(GameConfig)
 QV_READ_ASSET(ProductConfig)
 QV_READ_ASSET(ProductBoxConfig)

@@ -8,7 +8,8 @@
 
 #include "foundation/core/utilities/enum_utils.h"
 
-#define QV_ENUM_VALUE(name, value) name = value,
+// `name` is an enumerator being declared, which cannot stand in parentheses.
+#define QV_ENUM_VALUE(name, value) name = value,  // NOLINT(bugprone-macro-parentheses)
 #define QV_ENUM_ENTRY(name, value) std::pair{Type::name, std::string_view(#name)},
 #define QV_ENUM_NAMES(Qualified, LIST)                             \
     template <>                                                    \

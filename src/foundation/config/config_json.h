@@ -110,7 +110,8 @@ public:
         out.Fields(field);
         if (matched == value.size()) return;
         // Name the member that no field takes: a typo would otherwise leave a default in silence.
-        for (auto& [key, member] : value.items()) {
+        for (auto& item : value.items()) {
+            const std::string& key = item.key();  // a named reference, not a binding: lambdas may capture it
             bool known = false;
             auto probe = [&](const char* name, auto&, bool* = nullptr) { known = known || key == name; };
             out.Fields(probe);

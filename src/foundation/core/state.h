@@ -25,7 +25,7 @@ template <class T>
 class StateManager : public Injection::Injectable {
 public:
     StateManager() { _statesMap.reserve(10); }
-    virtual ~StateManager() = default;
+    ~StateManager() override = default;
 
     OneListener<T&> CHANGE_STATE;
 

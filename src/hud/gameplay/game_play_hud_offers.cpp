@@ -41,12 +41,12 @@ std::shared_ptr<ProjectionData> OfferEntry(TPanel& panel, ProjectionType type, f
     entry->projectionType = type;
     entry->ParamFloat = duration;
     engine::Weak<TPanel> weak = &panel;
-    entry->ActiveEvent = [weak, activate, shown](float seconds) {
+    entry->ActiveEvent = [weak, activate, shown = std::move(shown)](float seconds) {
         if (TPanel* p = weak.Get()) (p->*activate)(true, seconds);
         if (shown) shown();
     };
     entry->ShowEvent = std::move(resume);
-    entry->UnShowEvent = [weak, activate, duration, pause] {
+    entry->UnShowEvent = [weak, activate, duration, pause = std::move(pause)] {
         if (TPanel* p = weak.Get()) (p->*activate)(false, duration);
         if (pause) pause();
     };

@@ -26,6 +26,7 @@ void SetText(const engine::Weak<engine::Label>& label, const std::string& text) 
 template <class E>
 std::vector<std::string> Names(const std::vector<E>& values) {
     std::vector<std::string> names;
+    names.reserve(values.size());
     for (E value : values) names.push_back(Core::EnumUtils::GetName(value));
     return names;
 }
@@ -38,12 +39,32 @@ void Fill(engine::Dropdown* dropdown, const std::vector<std::string>& options, s
     dropdown->RefreshShownValue();
 }
 
-void Fill(engine::Slider* slider, std::uint8_t min, std::uint8_t max, std::uint8_t current) {
-    if (!slider) return;
-    slider->SetWholeNumbers(true);
-    slider->SetRange(float(min), float(std::max(min, max)));
-    slider->SetValueWithoutNotify(float(current));
+// A slider and its three numbers: the ends and the value it holds.
+void Fill(engine::Slider* slider, std::uint8_t min, std::uint8_t max, std::uint8_t current,
+          const engine::Weak<engine::Label>& minText, const engine::Weak<engine::Label>& maxText,
+          const engine::Weak<engine::Label>& currentText) {
+    if (slider) {
+        slider->SetWholeNumbers(true);
+        slider->SetRange(float(min), float(std::max(min, max)));
+        slider->SetValueWithoutNotify(float(current));
+    }
+    SetText(minText, std::to_string(min));
+    SetText(maxText, std::to_string(max));
+    SetText(currentText, std::to_string(current));
 }
+
+// A control moved to `value`: when that differs from what it `held`, the value is kept, shown (for a slider)
+// and raised.
+void Take(std::uint8_t value, std::uint8_t& held, Core::OneListener<std::uint8_t>& changed,
+          const engine::Weak<engine::Label>* shown) {
+    if (value == held) return;
+    held = value;
+    if (shown) SetText(*shown, std::to_string(value));
+    changed.Invoke(value);
+}
+
+std::uint8_t FromIndex(int index) { return std::uint8_t(std::clamp(index, 0, 255)); }
+std::uint8_t FromSlider(float value) { return std::uint8_t(std::clamp(std::trunc(value), 0.f, 255.f)); }
 
 }  // namespace
 
@@ -60,20 +81,14 @@ void SettingManager::InitPropertiesCamera(std::uint8_t min, std::uint8_t max, st
     _minCameraSen = min;
     _maxCameraSen = max;
     _cameraSenCurrent = current;
-    Fill(_cameraSlider.Get(), min, max, current);
-    SetText(_textMinCameraSen, std::to_string(min));
-    SetText(_textMaxCameraSen, std::to_string(max));
-    SetText(_textCameraSenCurrent, std::to_string(current));
+    Fill(_cameraSlider.Get(), min, max, current, _textMinCameraSen, _textMaxCameraSen, _textCameraSenCurrent);
 }
 
 void SettingManager::InitPropertiesVolume(std::uint8_t min, std::uint8_t max, std::uint8_t current) {
     _minVolume = min;
     _maxVolume = max;
     _volumeCurrent = current;
-    Fill(_volumeSlider.Get(), min, max, current);
-    SetText(_textMinVolume, std::to_string(min));
-    SetText(_textMaxVolume, std::to_string(max));
-    SetText(_textVolumeCurrent, std::to_string(current));
+    Fill(_volumeSlider.Get(), min, max, current, _textMinVolume, _textMaxVolume, _textVolumeCurrent);
 }
 
 void SettingManager::InitPropertiesGraphic1(std::vector<std::string> options, std::uint8_t current) {
@@ -158,34 +173,22 @@ void SettingManager::InitLoadCompoment(bool load) {
 
 void SettingManager::OnGraphic1Changed(int index) {
     PlayButtonSound(kButtonVolume);
-    if (index == _graphics1CurrentOption) return;
-    _graphics1CurrentOption = std::uint8_t(std::clamp(index, 0, 255));
-    EventGraphic1ChangeValue.Invoke(_graphics1CurrentOption);
+    Take(FromIndex(index), _graphics1CurrentOption, EventGraphic1ChangeValue, nullptr);
 }
 
 void SettingManager::OnGraphic2Changed(int index) {
     PlayButtonSound(kButtonVolume);
-    if (index == _graphics2CurrentOption) return;
-    _graphics2CurrentOption = std::uint8_t(std::clamp(index, 0, 255));
-    EventGraphic2ChangeValue.Invoke(_graphics2CurrentOption);
+    Take(FromIndex(index), _graphics2CurrentOption, EventGraphic2ChangeValue, nullptr);
 }
 
 void SettingManager::OnCameraSliderChanged(float value) {
     PlayButtonSound(kSliderVolume);
-    const auto v = std::uint8_t(std::clamp(std::trunc(value), 0.f, 255.f));
-    if (v == _cameraSenCurrent) return;
-    _cameraSenCurrent = v;
-    SetText(_textCameraSenCurrent, std::to_string(v));
-    EventCameraSenValueChange.Invoke(v);
+    Take(FromSlider(value), _cameraSenCurrent, EventCameraSenValueChange, &_textCameraSenCurrent);
 }
 
 void SettingManager::OnVolumeSliderChanged(float value) {
     PlayButtonSound(kSliderVolume);
-    const auto v = std::uint8_t(std::clamp(std::trunc(value), 0.f, 255.f));
-    if (v == _volumeCurrent) return;
-    _volumeCurrent = v;
-    SetText(_textVolumeCurrent, std::to_string(v));
-    EventVolumeValueChange.Invoke(v);
+    Take(FromSlider(value), _volumeCurrent, EventVolumeValueChange, &_textVolumeCurrent);
 }
 
 void SettingManager::Step(engine::Slider* slider, std::uint8_t current, std::uint8_t min, std::uint8_t max, int by) {

@@ -219,10 +219,10 @@ void CartHudMediator::OnSkipAdClick() {
     _isClicked = true;
     AnalyticsManager::SkipTicketAdReward("skipticket_cart_delivery");
     _gameManager->Model->AddTicket(-price);
-    Reward(std::move(lines));
+    Reward(lines);
 }
 
-void CartHudMediator::Reward(Lines lines) {
+void CartHudMediator::Reward(const Lines& lines) {
     CartHudView* view = ViewOrNone();
     Shop::StoreContent* store = view ? view->StoreContent() : nullptr;
     Domain::GameModel& model = *_gameManager->Model;

@@ -55,7 +55,7 @@ public:
     // The store tab's buy button: opens the panel on a cart that has lines.
     void ShowCartView();
     // The instant delivery itself: pays, spends a use of the day, then spawns the lines and buys the rest.
-    void Reward(Lines lines);
+    void Reward(const Lines& lines);
     void ClearAndHide();
     void OnRewardFail() { _isClicked = false; }
     void OnRewardNotReady() { _isClicked = false; }

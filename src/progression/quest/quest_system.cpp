@@ -254,7 +254,7 @@ std::vector<QuestStatePtr> QuestSystem::GetQuestsStateShow() {
         slots[1] = *it;
     int placed = 0;
     for (const QuestStatePtr& state : _questStatesAchievement)
-        if (placed < 2 && open(state)) slots[std::size_t(2 + placed++)] = state;
+        if (placed < 2 && open(state)) slots[2 + std::size_t(placed++)] = state;
     engine::Settings* settings = StoredSettings();
     const int turns = (settings ? settings->GetInt(kBySortQuest, 0) : 0) + placed - 2;
     for (int i = 0; i < turns && !slots.empty(); ++i) {

@@ -242,7 +242,7 @@ bool TutSystemModule::StartExtraPointer(int n) {
     }
 }
 
-void TutSystemModule::ShowBoxStep(std::string key, std::string text) {
+void TutSystemModule::ShowBoxStep(const std::string& key, const std::string& text) {
     if (_gameManager->Model->IsFinishTut(key)) return;
     engine::Node* box = GameManager::TutAnchors().Tut_ProductBox.Get();
     if (!box) {

@@ -147,7 +147,7 @@ private:
     void OnPostTick();
     engine::Task StartExtraAfterFrame();
     // Step 4's pointer once a tutorial box exists (or, while none does, a wait for the next box registered).
-    void ShowBoxStep(std::string key, std::string text);
+    void ShowBoxStep(const std::string& key, const std::string& text);
     bool StartExtraPointer(int n);
     int StoreLevel() const;
 

@@ -21,7 +21,7 @@ void AdsConsentManager::StartConsent(Finished finished) {
     }
     engine::online::ConsentRequest request{MobileAdsService::TestDeviceIds(), true};
     std::weak_ptr<AdsConsentManager> weak = weak_from_this();
-    consent->RequestInfoUpdate(request, OnMainThread<std::string>([weak](std::string error) {
+    consent->RequestInfoUpdate(request, OnMainThread<std::string>([weak](const std::string& error) {
                                    if (auto self = weak.lock()) self->OnInfoUpdated(error);
                                }));
 }
@@ -34,7 +34,7 @@ void AdsConsentManager::OnInfoUpdated(const std::string& error) {
         return;
     }
     std::weak_ptr<AdsConsentManager> weak = weak_from_this();
-    consent->LoadAndShowFormIfRequired(OnMainThread<std::string>([weak](std::string formError) {
+    consent->LoadAndShowFormIfRequired(OnMainThread<std::string>([weak](const std::string& formError) {
         if (auto self = weak.lock()) self->OnFormDismissed(formError);
     }));
 }
@@ -76,21 +76,22 @@ void AdsConsentManager::ShowPrivacyOptionsForm(std::function<void(const std::str
         return;
     }
     std::weak_ptr<AdsConsentManager> weak = weak_from_this();
-    consent->ShowPrivacyOptionsForm(OnMainThread<std::string>([weak, onError](std::string error) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (onError) onError(error);
-        self->LogStatus();
-        engine::online::AdConsent* again = Service();
-        if (!again) return;
-        again->RequestInfoUpdate({}, OnMainThread<std::string>([weak](std::string updateError) {
-                                     auto me = weak.lock();
-                                     if (!me) return;
-                                     engine::CurrentLog().Info("[Consent]: ConsentInformation Update -> {}",
-                                                               updateError);
-                                     me->LogStatus();
-                                 }));
-    }));
+    consent->ShowPrivacyOptionsForm(
+        OnMainThread<std::string>([weak, onError = std::move(onError)](const std::string& error) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (onError) onError(error);
+            self->LogStatus();
+            engine::online::AdConsent* again = Service();
+            if (!again) return;
+            again->RequestInfoUpdate({}, OnMainThread<std::string>([weak](const std::string& updateError) {
+                                         auto me = weak.lock();
+                                         if (!me) return;
+                                         engine::CurrentLog().Info("[Consent]: ConsentInformation Update -> {}",
+                                                                   updateError);
+                                         me->LogStatus();
+                                     }));
+        }));
 }
 
 void AdsConsentManager::OpenPrivacyOptions() {

@@ -17,9 +17,10 @@ void AnalyticsManager::FecthRemoteConfigValues() {
         return;
     }
     std::weak_ptr<AnalyticsManager> weak = weak_from_this();
-    remote->Fetch(Services::OnMainThread<engine::online::FetchResult>([weak](engine::online::FetchResult result) {
-        if (auto self = weak.lock()) self->OnFetched(int(result.status));
-    }));
+    remote->Fetch(
+        Services::OnMainThread<engine::online::FetchResult>([weak](const engine::online::FetchResult& result) {
+            if (auto self = weak.lock()) self->OnFetched(int(result.status));
+        }));
 }
 
 void AnalyticsManager::OnFetched(int status) {

@@ -46,7 +46,7 @@ void AttributionManager::Init() {
     if (getConversionData) {
         std::weak_ptr<AttributionManager> weak = weak_from_this();
         auto bind = [weak](void (AttributionManager::*handler)(const std::string&)) {
-            return Services::OnMainThread<std::string>([weak, handler](std::string text) {
+            return Services::OnMainThread<std::string>([weak, handler](const std::string& text) {
                 if (auto self = weak.lock()) (self.get()->*handler)(text);
             });
         };

@@ -2,6 +2,8 @@
 // flying into the player's hands (move to player). The carried ones are in product_box_hand_states.h.
 #pragma once
 
+#include <utility>
+
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
@@ -61,7 +63,7 @@ public:
     static constexpr float kMoveTime = 0.4f;  // seconds
 
     explicit ProductBoxMoveToPlayerState(engine::Weak<engine::Node> inventoryHolder)
-        : _inventoryHolder(inventoryHolder) {}
+        : _inventoryHolder(std::move(inventoryHolder)) {}
 
     void Initialize() override;
     void Dispose() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/loop/engine.h"
 #include "engine/scene/node.h"
@@ -20,12 +21,12 @@ ProductFlyState::ProductFlyState(engine::Vec3 targetPosition, engine::Quat rotat
     : _endPosition(targetPosition), _rotation(rotation) {}
 
 ProductFlyState::ProductFlyState(engine::Weak<engine::Node> target, engine::Quat rotation, float flyTime, bool isJump)
-    : _targetTransform(target), _flyTime(flyTime), isJumpAnim(isJump), _rotation(rotation) {
-    if (engine::Node* node = target.Get()) _endPosition = node->Position();
+    : _targetTransform(std::move(target)), _flyTime(flyTime), isJumpAnim(isJump), _rotation(rotation) {
+    if (engine::Node* node = _targetTransform.Get()) _endPosition = node->Position();
 }
 
 ProductFlyState::ProductFlyState(engine::Weak<engine::Node> target, float flyTime)
-    : ProductFlyState(target, engine::Quat(1, 0, 0, 0), flyTime, false) {}
+    : ProductFlyState(std::move(target), engine::Quat(1, 0, 0, 0), flyTime, false) {}
 
 void ProductFlyState::Initialize() {
     SetItem(true, false);

@@ -2,6 +2,7 @@
 // the automatic return after a zoom-in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "characters/camera/camera_controller.h"
@@ -38,7 +39,7 @@ protected:
     }
 
     void Frames(float seconds, float frame = kFrame) {
-        for (int i = 0, n = int(seconds / frame + 0.5f); i < n; ++i) {
+        for (int i = 0, n = int(std::lround(seconds / frame)); i < n; ++i) {
             clock->Advance(frame);
             engine.Frame();
         }

@@ -181,12 +181,12 @@ TEST(LocalRemoteConfig, ReadsTheFileAtEachFetch) {
     std::filesystem::remove(file);
     engine::online::LocalRemoteConfig local(file, "Remote_Configs");
     engine::online::FetchResult result;
-    local.Fetch([&](engine::online::FetchResult r) { result = r; });
+    local.Fetch([&](const engine::online::FetchResult& r) { result = r; });
     EXPECT_EQ(result.status, FetchStatus::Success);
     local.Activate(nullptr);
     EXPECT_EQ(local.GetString("Remote_Configs"), "");
     std::ofstream(file) << "{\"UserAlias\": \"a\"}";
-    local.Fetch([&](engine::online::FetchResult r) { result = r; });
+    local.Fetch([&](const engine::online::FetchResult& r) { result = r; });
     EXPECT_EQ(local.GetString("Remote_Configs"), "") << "fetched values wait for activation";
     local.Activate(nullptr);
     EXPECT_EQ(local.GetString("Remote_Configs"), "{\"UserAlias\": \"a\"}");

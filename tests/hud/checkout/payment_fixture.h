@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,7 +132,7 @@ struct PaymentFixture : ::testing::Test, PaymentPanels {
             engine.Frame();
         }
     }
-    void Seconds(double seconds) { Frame(int(seconds * 60 + 0.5)); }
+    void Seconds(double seconds) { Frame(int(std::lround(seconds * 60))); }
     void OpenDrawer(const char* received, const char* change) {
         cash->LoadInputContainer(Domain::Money::ConvertToMoney(received), Domain::Money::ConvertToMoney(change));
         cash->RegisterResultAction(CashContainer::ResultHandler::Bind(this, &PaymentFixture::OnCash));

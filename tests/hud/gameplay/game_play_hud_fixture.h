@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/clock.h"
@@ -129,7 +130,7 @@ protected:
         timer.FrameStep();
     }
     void Seconds(double seconds) {
-        for (int i = 0; i < int(seconds * 64 + 0.5); ++i) Frame();
+        for (int i = 0; i < int(std::lround(seconds * 64)); ++i) Frame();
     }
     static bool Shown(const engine::Weak<engine::Node>& node) { return node->ActiveSelf(); }
     int IconIndex() const {

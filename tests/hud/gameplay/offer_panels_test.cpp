@@ -52,7 +52,7 @@ struct OfferPanelsTest : Managers::HubFixture {
         engine.Frame();
     }
     void Seconds(double seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) Frame();
+        for (int i = 0; i < int(std::lround(seconds * 60)); ++i) Frame();
     }
     static float X(const OfferPanel& panel) { return panel.rectTransformCurrent->AnchoredPosition().x; }
     static float Tilt(const OfferPanel& panel) {

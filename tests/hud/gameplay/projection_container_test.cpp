@@ -2,6 +2,7 @@
 // never together, and the delivery notice's two seconds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ struct ProjectionTest : ::testing::Test {
         Seconds(0.1f);
     }
     void Seconds(float s) {
-        for (int i = 0; i < int(s * 60 + 0.5f); ++i) {
+        for (int i = 0; i < int(std::lround(s * 60)); ++i) {
             clock->Advance(1.0 / 60);
             engine->Frame();
         }

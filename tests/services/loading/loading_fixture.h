@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -131,7 +132,7 @@ protected:
             engine->Frame();
         }
     }
-    void Seconds(double seconds) { Frame(int(seconds * 60 + 0.5)); }
+    void Seconds(double seconds) { Frame(int(std::lround(seconds * 60))); }
     engine::World& World() { return engine->GetWorld(); }
 
     // Fetches go to the scripted remote instead of the data folder's remote-config.json.

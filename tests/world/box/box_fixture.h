@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,7 +154,7 @@ struct BoxFixture : Managers::HubFixture {
             engine.Frame();
         }
     }
-    void Seconds(float seconds) { Frame(int(seconds * 60 + 0.5f)); }
+    void Seconds(float seconds) { Frame(int(std::lround(seconds * 60))); }
 
     void MakePanel(PreviewBoxView& view) {
         engine::Node& node = view.GetNode();

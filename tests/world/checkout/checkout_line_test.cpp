@@ -54,7 +54,7 @@ TEST_F(CheckoutLineTest, EveryoneMovesOnePlaceForwardAfterACheckout) {
         Line().RearrangeCustomersLine();
         EXPECT_EQ(Line().GetAvailablePlace(), c.availableAfter);
         for (int i = 0; i < 4; ++i) {
-            auto expected = i + 1 < c.waiting ? queue[std::size_t(i + 1)] : nullptr;
+            auto expected = i + 1 < c.waiting ? queue[std::size_t(i) + 1] : nullptr;
             EXPECT_EQ(Line().PlaceUnitMap()[std::size_t(i)].second, expected) << "place " << i;
         }
         for (int i = 1; i < c.waiting; ++i)

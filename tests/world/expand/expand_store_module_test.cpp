@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,7 +76,7 @@ protected:
     }
     void Seconds(double seconds) {
         auto& clock = static_cast<engine::SimulatedClock&>(engine.GetClock());
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) {
+        for (int i = 0; i < int(std::lround(seconds * 60)); ++i) {
             clock.Advance(1.0 / 60);
             engine.Frame();
         }

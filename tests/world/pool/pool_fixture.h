@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -161,7 +162,7 @@ struct PoolFixture : Managers::HubFixture {
             engine.Frame();
         }
     }
-    void Seconds(float seconds) { Frame(int(seconds * 60 + 0.5f)); }
+    void Seconds(float seconds) { Frame(int(std::lround(seconds * 60))); }
     // Runs frames until no routine is placing boxes (at most `limit` seconds).
     void Settle(float limit = 10) {
         for (int i = 0; i < int(limit * 60) && module->PendingSpawns() > 0; ++i) Frame();

@@ -21,7 +21,7 @@ struct PoolStoreTest : PoolFixture {
         return text ? engine::Json::parse(*text) : engine::Json::object();
     }
     std::shared_ptr<Domain::ShelfModel> SavedShelf(FurnitureType type, std::string position,
-                                                   std::vector<std::pair<ProductType, int>> racks = {}) {
+                                                   const std::vector<std::pair<ProductType, int>>& racks = {}) {
         auto model = std::make_shared<Domain::ShelfModel>();
         model->FurnitureType = type;
         model->Position = std::move(position);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ struct ProductFixture : ::testing::Test {
             engine.Frame();
         }
     }
-    void Seconds(float seconds) { Frame(int(seconds * 60 + 0.5f)); }
+    void Seconds(float seconds) { Frame(int(std::lround(seconds * 60))); }
 
     // A product object at `position`, woken, with its controller (idle).
     std::shared_ptr<ProductController> MakeProduct(ProductType type, engine::Vec3 position = engine::Vec3(0)) {

@@ -123,7 +123,7 @@ struct ShelfFixture : Managers::HubFixture {
     }
 
     // A shelf of `furniture` with one rack per entry of `slotsPerRack`, woken.
-    ShelfView& MakeShelfView(Config::FurnitureType furniture, std::vector<int> slotsPerRack) {
+    ShelfView& MakeShelfView(Config::FurnitureType furniture, const std::vector<int>& slotsPerRack) {
         engine::Node& node = scene.CreateNode("Shelf");
         // Built asleep, as a template is, so every view wakes with its references filled.
         node.SetActive(false);

@@ -14,7 +14,7 @@ using Managers::Token;
 using Unit::CustomerController;
 
 struct ShelfTest : ShelfFixture {
-    static std::shared_ptr<Domain::ShelfModel> Saved(std::vector<std::pair<ProductType, int>> racks) {
+    static std::shared_ptr<Domain::ShelfModel> Saved(const std::vector<std::pair<ProductType, int>>& racks) {
         auto model = std::make_shared<Domain::ShelfModel>();
         model->FurnitureType = FurnitureType::Vegetables_Rack;
         model->ShelfRacksModel.emplace();

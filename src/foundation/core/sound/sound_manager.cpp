@@ -25,8 +25,6 @@ void SoundManager::ProcessSoundAction(const SoundSignalData& data) {
     engine::AudioSource* source = music ? MusicFXSource() : SoundFXSource();
     switch (data.SoundActionType) {
         case SoundActionType::STOP:
-            if (source) source->Stop();
-            return;
         case SoundActionType::PAUSE:
             // Nothing unpauses a source: a paused piece comes back only through Play, from its start, so holding
             // it silent is stopping it (and frees its channel).

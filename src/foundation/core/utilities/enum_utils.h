@@ -25,6 +25,7 @@ struct EnumUtils {
     template <class E>
     static std::vector<E> GetValues() {
         std::vector<E> out;
+        out.reserve(EnumNames<E>::kEntries.size());
         for (auto& [value, name] : EnumNames<E>::kEntries) out.push_back(value);
         return out;
     }

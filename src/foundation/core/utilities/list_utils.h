@@ -17,7 +17,7 @@ struct ListUtils {
     // given length is put into the same order at every run (the pools' warm-up order relies on it).
     template <class T>
     static void Shuffle(std::vector<T>& list) {
-        engine::Random random(std::uint64_t(std::uint32_t(MathUtil::Seed())));
+        engine::Random random{std::uint64_t(std::uint32_t(MathUtil::Seed()))};
         std::size_t n = list.size();
         while (n > 1) {
             auto k = std::size_t(random.Range(0, int(n)));
