@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/online/device.h"
+#include "engine/storage/files.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/config/decoration_item_config.h"
 #include "foundation/domain/game_model.h"
@@ -82,9 +83,9 @@ TEST_F(DeveloperJourney, OnADeveloperDeviceADecorationChosenInTheDropDownArrives
     EXPECT_FLOAT_EQ(Data().Cash, cash) << "free";
     EXPECT_TRUE(!Data().ItemBuyInStoresPackage || Data().ItemBuyInStoresPackage->empty()) << "not an order";
     EXPECT_TRUE(Data().DailyModel->ItemProductBuyInStores->empty()) << "nor in the day's orders";
-    // What the save file holds.
-    std::ifstream file(DataDir() / "quorvel-save.json");
-    const nlohmann::json saved = nlohmann::json::parse(file);
+    // What the save file holds, once the write handed in has landed.
+    const nlohmann::json saved =
+        nlohmann::json::parse(engine::ReadFile(DataDir() / "quorvel-save.json").value_or("{}"));
     EXPECT_EQ(saved["ProductBoxModels"].back()["DecorationItemType"], int(DecorationItemType::Wall_Sign));
     Shot("developer-added.png");
 

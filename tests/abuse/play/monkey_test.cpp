@@ -163,6 +163,8 @@ protected:
     // Closes whatever the touches left open, as a player would, by its close buttons.
     void CloseScreens() {
         std::string error;
+        // An ad left playing holds the game's clock until its card is closed, as it would for a player.
+        if (_host->Run("wait 6", error) && _host->Run("tap \"CloseAd\"", error)) _host->Run("wait 0.6", error);
         for (int i = 0; i < 8; ++i) {
             if (!_host->Run("tap \"BtnClose\"", error)) break;
             _host->Run("wait 0.6", error);
