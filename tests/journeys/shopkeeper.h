@@ -540,20 +540,6 @@ protected:
         const int n = std::stoi(key.substr(0, 2));
         return n >= 15 ? n : 0;
     }
-    // Taps where the screen hand's fingertip is, once it shows.
-    void FollowTheScreenHand() {
-        Game::UI::Hud::TutorialHudView* view = nullptr;
-        for (int i = 0; i < 30; ++i) {
-            view = World().FindObjectOfType<Game::UI::Hud::TutorialHudView>(true);
-            if (view && view->_parentTut2D && view->_parentTut2D->ActiveInHierarchy()) break;
-            Play("wait 0.1");
-        }
-        ASSERT_TRUE(view && view->_parentTut2D && view->_parentTut2D->ActiveInHierarchy()) << "no hand on screen";
-        auto& rect = *view->_tut2DHand->GetComponent<engine::RectTransform>();
-        const engine::Rect box = rect.CanvasRect();
-        const engine::Vec3 tip = rect.RootCanvas()->CanvasToScreen(engine::Vec3(box.min + box.size * rect.Pivot(), 0));
-        Play(fmt::format("tap {:.1f} {:.1f}\nwait 0.6", tip.x, tip.y));
-    }
     void FollowTheLessons() {
         if (_inLessons || Lesson() == 0) return;
         if (AtDesk()) return;  // done once the shopkeeper is up from the desk

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "foundation/config/tutorial_config.h"
+#include "hud/tutorial/tutorial_hud_view.h"
 #include "progression/tutorial/tut_system_module.h"
 #include "store_journey.h"
 #include "world/entity/item_controller.h"
@@ -162,6 +163,20 @@ protected:
         for (int n = 1; n <= 9; ++n)
             if (!Tut().IsFinishTut(n)) return false;
         return Tut().KeyTutCurrent == "10_GoToCheckout" && Hub().Model->IsOpenStore();
+    }
+    // Taps where the screen hand's fingertip is, once it shows.
+    void FollowTheScreenHand() {
+        Game::UI::Hud::TutorialHudView* view = nullptr;
+        for (int i = 0; i < 30; ++i) {
+            view = World().FindObjectOfType<Game::UI::Hud::TutorialHudView>(true);
+            if (view && view->_parentTut2D && view->_parentTut2D->ActiveInHierarchy()) break;
+            Play("wait 0.1");
+        }
+        ASSERT_TRUE(view && view->_parentTut2D && view->_parentTut2D->ActiveInHierarchy()) << "no hand on screen";
+        auto& rect = *view->_tut2DHand->GetComponent<engine::RectTransform>();
+        const engine::Rect box = rect.CanvasRect();
+        const engine::Vec3 tip = rect.RootCanvas()->CanvasToScreen(engine::Vec3(box.min + box.size * rect.Pivot(), 0));
+        Play(fmt::format("tap {:.1f} {:.1f}\nwait 0.6", tip.x, tip.y));
     }
 };
 
