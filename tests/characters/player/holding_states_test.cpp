@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "characters/player/store_fixture.h"
+#include "engine/storage/files.h"
 #include "foundation/core/utilities/enum_utils.h"
 #include "foundation/core/utilities/math_util.h"
 #include "world/box/product_box_controller.h"
@@ -129,7 +130,11 @@ protected:
         return *state;
     }
     engine::Node& MovingNode() { return Moving().Item()->View()->GetNode(); }
-    void ForgetSaveFile() { std::filesystem::remove(folder->File("quorvel-save.json")); }
+    // A save handed in earlier may still be on its way to the disk: let it land before forgetting the file.
+    void ForgetSaveFile() {
+        (void)engine::ReadFile(folder->File("quorvel-save.json"));
+        std::filesystem::remove(folder->File("quorvel-save.json"));
+    }
     bool SaveFileWritten() const { return std::filesystem::exists(folder->File("quorvel-save.json")); }
 
     std::vector<std::function<void(GameData&)>> saved;
