@@ -14,14 +14,14 @@
 #include "engine/platform/window.h"
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Quorvel Market: run a corner shop."};
-    content::CommonOptions options;
-    bool fullscreen = false;
-    content::AddCommonOptions(cli, options);
-    cli.add_flag("--fullscreen", fullscreen, "Fill the screen");
-    cli.set_version_flag("--version", std::string("quorvel ") + QV_VERSION);
-    if (int status = content::ParseCommandLine(cli, argc, argv, "quorvel"); status >= 0) return status;
     try {
+        CLI::App cli{"Quorvel Market: run a corner shop."};
+        content::CommonOptions options;
+        bool fullscreen = false;
+        content::AddCommonOptions(cli, options);
+        cli.add_flag("--fullscreen", fullscreen, "Fill the screen");
+        cli.set_version_flag("--version", std::string("quorvel ") + QV_VERSION);
+        if (int status = content::ParseCommandLine(cli, argc, argv, "quorvel"); status >= 0) return status;
         engine::WindowOptions windowOptions;
         windowOptions.size = options.size;
         windowOptions.fullscreen = fullscreen;

@@ -1,6 +1,6 @@
 // How much abuse a run deals: the short run for every check, the long one when QV_ABUSE_LONG=1. Counts can also be
-// set one by one (QV_ABUSE_MUTATIONS, QV_ABUSE_BOOTS, QV_ABUSE_SEEDS, QV_ABUSE_MINUTES, QV_ABUSE_KILLS) to replay or
-// widen a run. tools/long-runs runs them all, with the month of play.
+// set one by one (QV_ABUSE_MUTATIONS, QV_ABUSE_BOOTS, QV_ABUSE_SEEDS, QV_ABUSE_MINUTES, QV_ABUSE_KILLS,
+// QV_ABUSE_KILL_PARTS) to replay or widen a run. tools/long-runs runs them all, with the month of play.
 // ctest lists the boots and seeds when the programs are built, so the long run calls the programs themselves, in
 // shards side by side:
 //
@@ -31,6 +31,8 @@ inline int Mutations() { return RunCount("QV_ABUSE_MUTATIONS", 300, 10000); }
 inline int Boots() { return RunCount("QV_ABUSE_BOOTS", 10, 300); }
 // Kills at random moments of busy play (the kills inside each stage of a write come on top).
 inline int Kills() { return RunCount("QV_ABUSE_KILLS", 3, 200); }
+// The tests the kills at random moments are split into, each on its own folder, so that shards share them out.
+inline int KillParts() { return std::max(1, RunCount("QV_ABUSE_KILL_PARTS", 1, 8)); }
 // Monkey seeds per starting save, and game minutes each.
 inline int MonkeySeeds() { return RunCount("QV_ABUSE_SEEDS", 2, 20); }
 inline double MonkeyMinutes() {

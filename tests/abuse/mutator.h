@@ -212,7 +212,7 @@ inline std::string Mutator::Structural(const std::string& text, std::string& wha
         default: {  // a member renamed to a near or empty key
             if (at.is_object() && !at.empty()) {
                 auto it = std::next(at.begin(), std::ptrdiff_t(Below(at.size())));
-                std::string key = it.key();
+                std::string key = it.key();  // NOLINT(performance-unnecessary-copy-initialization): outlives the erase
                 Json value = *it;
                 at.erase(it);
                 at[Below(2) ? key + "x" : std::string()] = value;

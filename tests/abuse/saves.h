@@ -46,34 +46,12 @@ inline std::string RichSave() {
     data.StyleSan = "Floor_DD1";
     data.StyleTuong = "Wall_DD1";
     data.StyleTran = "Ceiling_DD1";
-    data.ShelfModels.emplace();
-    const auto none = std::pair(ProductType::None, 0);
-    AddShelf(data, FurnitureType::Vegetables_Rack, "(4.25, 0.00, 5.20)", kStraight,
-             {{ProductType::Bread_1, 4}, none, none, none});
-    AddShelf(data, FurnitureType::Shelf, "(0.55, 0.00, 5.00)", kTurned,
-             {none, {ProductType::Pasta_1, 3}, {ProductType::Bread_1, 8}, none});
-    AddShelf(data, FurnitureType::Small_Shelf, "(0.53, 0.00, 6.60)", kTurned, {none, none, none});
-    data.ProductBoxModels.emplace();
-    auto box = [&](const char* position, ProductType product, int count) {
-        auto model = std::make_shared<Game::Domain::ProductBoxModel>();
-        model->Position = position;
-        model->Rotation = kStraight;
-        model->ProductType = product;
-        model->ProductMax = model->ProductRemain = count;
-        data.ProductBoxModels->push_back(model);
-        return model;
-    };
-    box("(2.50, 0.30, 4.20)", ProductType::Bread_1, 8);
-    box("(2.50, 0.30, 3.20)", ProductType::Milk_brick, 10)->IsOpen = true;
-    box("(6.50, 0.40, 3.00)", ProductType::None, 1)->FurnitureType = FurnitureType::Fridge;
-    data.DecorationItemModels.emplace();
-    for (const char* at : {"(7.60, 0.00, 11.50)", "(8.80, 0.00, 11.50)"}) {
-        auto table = std::make_shared<Game::Domain::DecorationItemModel>();
-        table->DecorationItemType = DecorationItemType::Floor_Table;
-        table->Position = at;
-        table->Rotation = kStraight;
-        data.DecorationItemModels->push_back(table);
-    }
+    support::AddSavedStore(data);
+    // Bread on the vegetable rack too, and the milk box opened.
+    auto& vegetables = *data.ShelfModels->front()->ShelfRacksModel->front();
+    vegetables.ProductType = ProductType::Bread_1;
+    vegetables.ProductCount = 4;
+    data.ProductBoxModels->at(1)->IsOpen = true;
     auto price = std::make_shared<Game::Domain::ProductPriceModel>();
     price->ProductType = ProductType::Bread_1;
     price->Price = 2.75f;

@@ -53,7 +53,7 @@ TEST(SoundClips, EveryEffectIsShortCleanAtBothEndsAndBelowFullScale) {
         SCOPED_TRACE(EnumUtils::GetName(id));
         auto clip = clips->GetSoundFXAudioClip(id);
         ASSERT_NE(clip, nullptr);
-        const auto& s = clip->Samples();
+        const auto& s = clip->FloatSamples();
         EXPECT_EQ(clip->Channels(), 1);
         EXPECT_EQ(clip->SampleRate(), kRate);
         EXPECT_GE(clip->Seconds(), 0.05f);
@@ -78,7 +78,7 @@ TEST(SoundClips, NoTwoEffectsSoundAlike) {
     for (SoundFXID id : ids) {
         auto clip = clips->GetSoundFXAudioClip(id);
         length.push_back(clip->Seconds());
-        brightness.push_back(RmsFrequency(clip->Samples(), kRate));
+        brightness.push_back(RmsFrequency(clip->FloatSamples(), kRate));
     }
     auto apart = [](double a, double b) { return std::abs(a - b) / std::max(a, b) > 1.0 / 6; };
     for (std::size_t i = 0; i < ids.size(); ++i)
@@ -93,7 +93,7 @@ TEST(SoundClips, TheMusicLoopsWithoutASeam) {
     ASSERT_NE(clip, nullptr);
     ASSERT_EQ(clip->Channels(), 2);
     EXPECT_GE(clip->Seconds(), 45.f);
-    const auto& s = clip->Samples();
+    const auto& s = clip->FloatSamples();
     EXPECT_LT(Peak(s), 0.95f);
     EXPECT_GT(Peak(s), 0.3f);
     std::size_t frames = clip->Frames(), window = kRate / 100;  // 10 ms either side of the loop point
@@ -131,7 +131,7 @@ TEST(SoundClips, TheMusicLoopsWithoutASeam) {
 // In every bar (3 s) there is bass below 150 Hz and something in the tune's register, around 500 to 1500 Hz.
 TEST(SoundClips, TheMusicHasBassAndTuneAllThrough) {
     auto clip = SoundClips(kRate)->GetSoundMusicAudioClip(SoundMusicID::BGM_MainPlay);
-    const auto& s = clip->Samples();
+    const auto& s = clip->FloatSamples();
     Svf low1, low2, mid;
     std::size_t bar = std::size_t{3} * kRate;
     double bass = 0, tune = 0;

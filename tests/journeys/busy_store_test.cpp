@@ -48,18 +48,11 @@ protected:
                  {apples, bananas, apples, bananas});
         AddShelf(data, FurnitureType::Vegetables_Rack, "(4.25, 0.00, 8.20)", kStraight,
                  {bananas, apples, bananas, apples});
-        data.ProductBoxModels.emplace();
         for (auto [product, at] :
              {std::pair(ProductType::Apple, "(2.50, 0.30, 4.20)"), std::pair(ProductType::Banana, "(2.50, 0.30, 3.20)"),
               std::pair(ProductType::Apple, "(1.50, 0.30, 4.20)"),
-              std::pair(ProductType::Banana, "(1.50, 0.30, 3.20)")}) {
-            auto box = std::make_shared<Game::Domain::ProductBoxModel>();
-            box->Position = at;
-            box->Rotation = kStraight;
-            box->ProductType = product;
-            box->ProductMax = box->ProductRemain = kInEachBox;
-            data.ProductBoxModels->push_back(box);
-        }
+              std::pair(ProductType::Banana, "(1.50, 0.30, 3.20)")})
+            support::AddBox(data, at, product, kInEachBox);
         data.CheckoutMachineModel = std::make_shared<Game::Domain::CheckoutMachineModel>();
         data.CheckoutMachineModel->RemainCheckoutCount = 3;  // switched on by an ad before
         std::ofstream(dir / Game::Domain::GameModel::kSaveFileName) << Game::Domain::WriteGameData(data);

@@ -55,7 +55,7 @@ protected:
         options.clock = std::move(clock);
         _game = std::make_unique<content::Game>(std::move(options));
         _game->GetScreen().drawThisFrame = false;  // as the driver runs it: pictures only when a shot asks
-        _driver = std::make_unique<drive::Driver>(*_game, *_clock, _out);
+        _driver = std::make_unique<drive::Driver>(*_game, *_clock, _out, _window.get());
     }
     // Ends the game as closing the window does.
     void QuitGame() {

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "content/level/layout.h"
@@ -31,8 +32,12 @@
 #include "foundation/core/utilities/enum_utils.h"
 #include "foundation/startup/game_start_behaviour.h"
 #include "grow_journey.h"
+#include "hud/holding/holding_product_box_mediator.h"
 #include "hud/tutorial/tutorial_hud_view.h"
+#include "progression/stats/store_stat_data.h"
 #include "store_books.h"
+#include "world/checkout/checkout_model.h"
+#include "world/checkout/checkout_states.h"
 #include "world/shelf/shelf_view.h"
 #include "world/sign/open_close_sign_view.h"
 
@@ -41,11 +46,21 @@ namespace journeys {
 // What the running game holds at a moment: its nodes and the things that call back every frame.
 struct Holdings {
     std::size_t nodes = 0, tickListeners = 0, secondListeners = 0, routines = 0, tweens = 0;
+    long residentMb = 0;  // the memory the process holds
     std::string Text() const {
-        return fmt::format("nodes {} ticks {} seconds {} routines {} tweens {}", nodes, tickListeners, secondListeners,
-                           routines, tweens);
+        return fmt::format("nodes {} ticks {} seconds {} routines {} tweens {} memory {} MB", nodes, tickListeners,
+                           secondListeners, routines, tweens, residentMb);
     }
 };
+
+// The resident memory of this process, in MB (0 where the system does not say).
+inline long ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6) / 1024;
+    return 0;
+}
 
 class Shopkeeper : public GrowJourney {
 protected:
@@ -92,6 +107,7 @@ protected:
         }
         if (auto* routines = World().GetSystem<engine::Routines>()) h.routines = routines->Count();
         if (auto* tweens = World().GetSystem<engine::Tweens>()) h.tweens = tweens->Count();
+        h.residentMb = ResidentMb();
         return h;
     }
 
@@ -190,7 +206,7 @@ protected:
         }
         if (price <= 0.001f) return;
         const long before = Cents(Data().Cash);
-        Play("tap \"Shop\"\nwait 0.6\ntap \"Store\"\nwait 0.6");
+        Play("tap \"Shop\"\nwait 0.6\ntap \"Store\"\nwait 0.6\ntap \"TagProducts\"\nwait 0.6");
         for (auto& [type, n] : boxes)
             for (int i = 0; i < n && !HasFatalFailure(); ++i) TapOnCard(ProductOf(type).Name, "BtnAddToCart");
         Play("tap \"BtnBuy\"\nwait 0.6\ntap \"BtnBuy\"\nwait 0.6");
@@ -267,15 +283,22 @@ protected:
     // Walks up to `box` and taps it; the box taken may be one lying beside it. Null when none came to hand.
     std::shared_ptr<Game::Level::Entity::ProductBoxController> PickUp(
         std::shared_ptr<Game::Level::Entity::ProductBoxController> box) {
-        for (int tries = 0; tries < 4 && !Held(); ++tries) {
-            const engine::Vec3 at = CentreOf(box->View()->GetNode());
+        for (int tries = 0; tries < 6 && !Held(); ++tries) {
+            engine::Vec3 at = CentreOf(box->View()->GetNode());
             if (tries % 2 == 1) {  // from a step back, in case it lies too close or under another
-                const engine::Vec3 away = Position() - at;
+                // Back towards the middle of the room it lies in, where no furniture stands in the way.
+                const engine::Vec3 middle = at.z < 0 ? engine::Vec3{at.x, 0, -4} : engine::Vec3{5, 0, 6.5f};
+                const engine::Vec3 away = (tries % 4 == 1 ? middle : Position()) - at;
                 const float d = std::max(0.01f, std::sqrt(away.x * away.x + away.z * away.z));
                 GoUpTo({at.x + away.x / d * 1.4f, 0, at.z + away.z / d * 1.4f});
             } else {
                 GoUpTo(at);
             }
+            // Then at its lid: a box set down on a rack lies behind the rack's front edge.
+            if (tries >= 2)
+                at.y = box->View()->GetNode().GetComponent<engine::Collider>()
+                           ? box->View()->GetNode().GetComponent<engine::Collider>()->GetBounds().Max().y - 0.01f
+                           : at.y + 0.05f;
             Aim(at);
             TapCrosshair();
         }
@@ -295,6 +318,32 @@ protected:
             Play("shot /tmp/shopkeeper-no-box.png");
         }
         return Held();
+    }
+    // What stood in the way when a tap on Place put nothing on `wanted`: the rack under the crosshair and what the
+    // box's panel said.
+    std::string Refusal(Game::Level::Entity::ShelfRackController& wanted) {
+        const auto looking = Hub().ShelfRackControllerLookingAt.lock();
+        std::string said;
+        if (auto* view = World().FindObjectOfType<Game::UI::Hud::HoldingProductBoxHudView>())
+            if (view->MessageGroup() && view->MessageGroup()->ActiveInHierarchy() && view->MessageText())
+                said = view->MessageText()->PlainText();
+        const auto& model = wanted.Model();
+        return fmt::format("looking at {}; the rack holds {} of {} (at most {}); the panel says \"{}\"",
+                           !looking                   ? "no rack"
+                           : looking.get() == &wanted ? "that rack"
+                                                      : "another rack",
+                           model.ProductCount,
+                           model.ProductType == ProductType::None ? "nothing" : ProductOf(model.ProductType).Name,
+                           wanted.ProductSlotController().ProductMax(), said);
+    }
+    // Aims at `rack`: its centre may lie under the edge of the rack above or below, so the aim moves up and down a
+    // little until the crosshair is on the rack itself.
+    void AimAtRack(Game::Level::Entity::ShelfRackController& rack, engine::Vec3 at) {
+        for (float dy : {0.f, -0.08f, 0.08f, -0.16f, 0.16f, -0.24f, 0.24f}) {
+            Aim({at.x, at.y + dy, at.z});
+            if (Hub().ShelfRackControllerLookingAt.lock().get() == &rack) return;
+        }
+        Aim(at);
     }
     void StockFrom(std::shared_ptr<Game::Level::Entity::ProductBoxController> box) {
         box = PickUp(box);
@@ -322,7 +371,7 @@ protected:
                 const float d = std::max(0.01f, std::sqrt(away.x * away.x + away.z * away.z));
                 GoUpTo({at.x + away.x / d * 1.3f, 0, at.z + away.z / d * 1.3f});
             }
-            Aim(at);
+            AimAtRack(*rack, at);
             std::string error;
             for (int i = 0; i < 40 && box->Model().ProductRemain > 0 && rack->IsNotFully(); ++i) {
                 const int before = box->Model().ProductRemain;
@@ -332,7 +381,10 @@ protected:
                 }
                 Play("wait 0.3");
                 PriceIfAsked(type);
-                if (box->Model().ProductRemain == before) break;
+                if (box->Model().ProductRemain == before) {
+                    why = Refusal(*rack);
+                    break;
+                }
             }
             if (racks % 2 == 1 && box->Model().ProductRemain > 0) refused.insert(rack);
         }
@@ -340,12 +392,44 @@ protected:
             std::printf("  %s: %d left in its box, no rack took them (%s)\n", ProductOf(type).Name.c_str(),
                         box->Model().ProductRemain, why.c_str());
         if (box->Model().ProductRemain == 0) {
-            GoUpTo(content::level::layout::kTrashCan);
-            Aim(content::level::layout::kTrashCan);
-            Play("tap \"Throw\"\nwait 1.5");
+            // Out through the door to the pavement, a step and a half in front of the bin: from inside, the front
+            // wall takes the throw, and walked up to, the box in hand would touch the bin.
+            const engine::Vec3 bin = content::level::layout::kTrashCan;
+            if (Position().z > 0)
+                GoUpTo({(content::level::layout::kDoorFrom + content::level::layout::kDoorTo) / 2, 0, -1.2f});
+            GoUpTo({bin.x, 0, bin.z - 1.5f});
+            const engine::Vec3 mouth{bin.x, 0.8f, bin.z};  // a little above the rim: a throw at the foot falls short
+            Throw(&mouth);
         } else {
-            Play("tap \"Throw\"\nwait 1.5");  // set down where it stands, for tomorrow
+            // Put by for tomorrow where boxes are kept, by the back wall: set down where it stands, it may land on
+            // a rack and lie out of reach behind the rack's edge.
+            GoUpTo({2.4f, 0, 11.6f});
+            const engine::Vec3 corner{1.2f, 0.1f, 12.4f};
+            Throw(&corner);
         }
+    }
+    // Throws the box in hand, at `at` when given. A box held into a wall cannot be thrown: a step away from it
+    // first, into the room, or out on the pavement towards the kerb.
+    void Throw(const engine::Vec3* at) {
+        std::string error;
+        for (int tries = 0; tries < 4; ++tries) {
+            if (at) Aim(*at);
+            if (TryPlay("tap \"Throw\"", error)) {
+                Play("wait 1.5");
+                return;
+            }
+            const engine::Vec3 me = Position();
+            const engine::Vec3 centre = me.z > 0 ? engine::Vec3{5, 0, 7} : engine::Vec3{me.x, 0, -4};
+            const engine::Vec3 in = centre - me;
+            const float d = std::max(0.01f, std::sqrt(in.x * in.x + in.z * in.z));
+            GoUpTo({me.x + in.x / d * 0.6f, 0, me.z + in.z / d * 0.6f});
+        }
+        const engine::Vec3 me = Position();
+        auto held = Held();
+        ADD_FAILURE() << fmt::format("the box could not be thrown ({}): player at ({:.2f} {:.2f}), the box {} a wall",
+                                     error, me.x, me.z,
+                                     held && held->View() && held->View()->IsCollidedWithWall() ? "touches" : "is off");
+        Play("shot /tmp/shopkeeper-throw.png");
     }
 
     // ---- growing: the next licence once the level and the till allow, furniture for what it sells, sections
@@ -396,6 +480,8 @@ protected:
             const long before = Cents(Data().Cash);
             OpenManager();
             if (HasFatalFailure()) return grew;
+            Play("tap \"TagLicenses\"\nwait 0.6");  // the manager opens where it was left: the decorations after the
+                                                    // tutorial
             TapOnCard(licence.Name, "BtnPurchase");
             const bool bought = Says("New products unlocked!");
             CloseShop();
@@ -486,8 +572,8 @@ protected:
         Play("wait 2");
         auto held = PickUp(box);
         ASSERT_TRUE(held) << "the furniture box is in the player's hands";
-        if (held != box) {  // a box of goods beside it came first
-            if (held->Model().ProductType != ProductType::None) {
+        if (held != box) {  // boxes of goods lying by it came first: each is stocked, then the furniture again
+            for (int i = 0; i < 6 && held && held->Model().ProductType != ProductType::None; ++i) {
                 StockFrom(held);
                 if (HasFatalFailure()) return;
                 held = PickUp(box);
@@ -606,8 +692,10 @@ protected:
     }
 
     // ---- staff: a cashier or a restocker hired for a ticket when the hiring list offers one
-    void Hire() {
+    // Returns whether someone was hired.
+    bool Hire() {
         DismissPopups();
+        bool hired = false;
         static constexpr std::pair<const char*, int> kStaff[] = {{"HiringCashier", 6}, {"HiringRestocker", 8}};
         for (auto [row, level] : kStaff) {
             if (Data().Ticket < 1 || Data().Level < level) continue;
@@ -619,10 +707,14 @@ protected:
                 const engine::Vec2 at = button->GetComponent<engine::RectTransform>()->ScreenRect().Center();
                 const int tickets = Data().Ticket;
                 Play(fmt::format("tap {:.1f} {:.1f}\nwait 1", at.x, at.y));
-                if (Data().Ticket < tickets) _bought += fmt::format("hired {} ", row + 6);
+                if (Data().Ticket < tickets) {
+                    _bought += fmt::format("hired {} ", row + 6);
+                    hired = true;
+                }
             }
             CloseShop();
         }
+        return hired;
     }
 
     // ---- the sign
@@ -642,17 +734,102 @@ protected:
     }
 
     // ---- the desk, until closing time, then everyone gone
+    // Goes to the desk and taps it; when the desk will not have the shopkeeper, says what stood in the way.
+    // Scans the customer's products one tap each, through the desk camera; a popup that comes up meanwhile (a level
+    // reached) is closed first.
+    void ScanTheBasket() {
+        for (int taps = 0; taps < 120 && Desk().GetCheckoutPhase() == CheckoutPhase::CheckoutProduct; ++taps) {
+            if (taps % 10 == 9 && Visible("Great!")) Play("tap \"Great!\"\nwait 0.6");
+            if (!AtDesk()) {  // something took the shopkeeper from the desk: back to it
+                TakeTheDesk();
+                if (HasFatalFailure()) return;
+            }
+            const auto& onDesk = Desk().CheckingoutSlots().Products();
+            if (onDesk.empty()) {
+                Play("wait 0.3");  // the next ones are coming out of the basket
+                continue;
+            }
+            // Now one, now another: a product that lies behind another is reached once that one is gone.
+            engine::Node* node = onDesk[std::size_t(taps) % onDesk.size()]->Node();
+            if (!node || !TapThroughDeskCamera(CentreOf(*node))) Play("wait 0.3");
+        }
+        if (Desk().GetCheckoutPhase() == CheckoutPhase::CheckoutProduct) {
+            Play("shot /tmp/shopkeeper-scan.png");
+            std::string left;
+            for (const auto& product : Desk().CheckingoutSlots().Products())
+                if (engine::Node* node = product->Node()) {
+                    const engine::Vec3 at = CentreOf(*node);
+                    left += fmt::format(" {} at ({:.2f} {:.2f} {:.2f}){}", node->Name(), at.x, at.y, at.z,
+                                        node->ActiveInHierarchy() ? "" : " hidden");
+                }
+            FAIL() << fmt::format("the products were not all scanned: {} on the desk,{}; {} of {} scanned, {}",
+                                  Desk().CheckingoutSlots().ProductCount(), left,
+                                  Desk().CheckedoutSlots().ProductCount(), Desk().CheckedoutSlots().ProductMax(),
+                                  AtDesk() ? "the shopkeeper at the desk" : "the shopkeeper away from it");
+        }
+    }
+
+    // What the crosshair is on, and how far.
+    const engine::Node* UnderCrosshair(float* distance = nullptr) {
+        engine::Camera* camera = engine::Camera::Main(World());
+        if (!camera) return nullptr;
+        auto hit =
+            World().GetSystem<engine::Physics>()->Raycast(camera->GetNode().Position(), camera->GetNode().Forward());
+        if (!hit) return nullptr;
+        if (distance) *distance = hit->distance;
+        return &hit->HitNode();
+    }
+    // A checkout left half done (a cashier whose hire ran out mid-sale) leaves its products lying on the desk, and
+    // a tap on one of them is no tap on the desk: the aim goes to a bare part of the counter first.
+    void TakeTheDesk() {
+        engine::Node& desk = Desk().View()->GetNode();
+        const engine::Vec3 centre = CentreOf(Desk().View()->CenterPoint());
+        auto onDesk = [&] {
+            const engine::Node* hit = UnderCrosshair();
+            return hit && hit->IsChildOf(desk) && !hit->GetComponentInParent<Game::Level::Entity::ProductView>();
+        };
+        auto aimAtBareCounter = [&] {
+            for (float dz : {0.f, -0.3f, 0.3f, -0.6f, 0.6f})
+                for (float dy : {0.f, -0.25f, -0.45f}) {
+                    Aim({centre.x, centre.y + dy, centre.z + dz});
+                    if (onDesk()) return;
+                }
+            Aim(centre);
+        };
+        for (int attempt = 0; attempt < 3 && !AtDesk(); ++attempt) {
+            GoUpTo(centre);
+            aimAtBareCounter();
+            TapCrosshair();
+        }
+        if (AtDesk()) return;
+        std::string seen = "nothing";
+        float distance = 0;
+        if (const engine::Node* hit = UnderCrosshair(&distance))
+            seen = fmt::format("{} at {:.2f} m", hit->Name(), distance);
+        const auto* state = Desk().CurrentState();
+        const engine::Vec3 me = Position();
+        Play("shot /tmp/shopkeeper-desk.png");
+        FAIL() << fmt::format(
+            "the desk took the player: player at ({:.2f} {:.2f}), the crosshair on {}, the desk {}{}, the cashier {}",
+            me.x, me.z, seen, state ? typeid(*state).name() : "stateless",
+            Desk().ItemController()->Model().IsLocked ? " (locked)" : "",
+            Hub().CashierController
+                ? (Hub().CashierController->CurrentState() ? typeid(*Hub().CashierController->CurrentState()).name()
+                                                           : "stateless")
+                : "none");
+    }
     void ServeUntilClosing() {
+        _bonus = Game::Level::Entity::CheckoutModel::BonusOf(Hub().StoreStatData->BonusIncomePercent);
         for (int rounds = 0; rounds < 400 && !Visible("End Day"); ++rounds) {
             if (Hub().CashierController && !AtDesk()) {  // the hired cashier has the desk: the shopkeeper stands by
                 Play("wait 2");
                 continue;
             }
-            if (!AtDesk()) GoToDesk();
+            if (!AtDesk()) TakeTheDesk();
             if (HasFatalFailure()) return;
             NotePeak();
             if (WaitForCustomerAtDesk(5)) {
-                ScanAll();
+                ScanTheBasket();
                 if (HasFatalFailure()) return;
                 TakePayment();
                 if (HasFatalFailure()) return;
@@ -691,13 +868,24 @@ protected:
         ASSERT_TRUE(Visible("Today's report"));
         _soldCents = Books::Of(Data()).soldCents;
         _soldToday = Books::Of(Data()).sold;
+        _checkouts = Books::Of(Data()).served;
         const long reported = Cents(Data().DailyModel->TaxReported);
+        const double shown = double(Data().DailyModel->TaxReported) * 100;
+        EXPECT_NEAR(shown, std::round(shown), 0.01) << "the tax reported is whole cents";
         const long before = Cents(Data().Cash);
         Play("tap \"Pay tax\"\nwait 2");
         _taxCents = before - Cents(Data().Cash);
         EXPECT_EQ(_taxCents, reported) << "the tax paid is the tax reported";
         if (Visible("Start Next Day")) Play("tap \"Start Next Day\"\nwait 2");
         EXPECT_FALSE(Hub().IsDayEnded) << "the next day began";
+    }
+
+    // Empty boxes lying about: a throw that missed the bin.
+    int Empties() {
+        int n = 0;
+        for (auto& box : Hub().ProductBoxes())
+            n += box->Model().ProductRemain == 0 && box->Model().ProductType != ProductType::None;
+        return n;
     }
 
     // The most routines and tweens seen running while the store was busy: the counts are alive, not stuck at 0.
@@ -709,8 +897,9 @@ protected:
 
     Holdings _peak;
     bool _inLessons = false;
+    float _bonus = 0;  // the income bonus of the day's checkouts
     long _spentCents = 0, _claimedCents = 0, _soldCents = 0, _taxCents = 0;
-    int _cash = 0, _card = 0, _soldToday = 0, _repriced = 0;
+    int _cash = 0, _card = 0, _soldToday = 0, _checkouts = 0, _repriced = 0;
     std::string _bought;
 };
 

@@ -4,10 +4,13 @@
 // claims, less what was ordered and the tax, in the game and in the saved file. Once the store stops growing, what
 // the game holds at each day's start stays level.
 //
-// A few days run here; QV_MONTH=1 plays thirty.
+// A few days run here; QV_MONTH=1 plays thirty, QV_DAYS=N plays N.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
+#include "characters/employee/employee_controller.h"
+#include "engine/loop/engine.h"
 #include "shopkeeper.h"
 
 namespace journeys {
@@ -18,10 +21,12 @@ class ShopkeeperDays : public Shopkeeper {};
 TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
     const char* month = std::getenv("QV_MONTH");
     const bool wholeMonth = month && *month && *month != '0';
-    const int days = wholeMonth ? 30 : 2;
+    const char* count = std::getenv("QV_DAYS");  // a run of its own length, e.g. a few days of the shipped length
+    const int days = count && std::atoi(count) > 0 ? std::atoi(count) : wholeMonth ? 30 : 2;
     const int restartEvery = 3;
     constexpr int kSettledFrom = 4;  // the first days' growth of pools and panels is over by then
 
+    const auto began = std::chrono::steady_clock::now();
     LearnTheShop();
     ASSERT_FALSE(HasFatalFailure());
     long opening = Cents(Data().Cash);
@@ -35,6 +40,7 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
         _cash = _card = _soldToday = _repriced = 0;
         _bought.clear();
         const Holdings start = Count();
+        const double dayBegan = engine::Engine::Current()->GetTime().unscaledTime;
         if (day > 1) {
             opening = Cents(Data().Cash);
             EXPECT_TRUE(Visible(fmt::format("Day {}", dayNumber))) << "the day shown";
@@ -47,30 +53,42 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
             StockAll();
             if (HasFatalFailure()) break;
             Reprice();
-            Hire();
+            if (Hire()) grewOn = day;
             OpenTheSign();
         }
         ServeUntilClosing();
         if (HasFatalFailure()) break;
         ClaimQuests();
-        for (int i = 0; i < 60 && Hub().CashierController; ++i) Play("wait 1");
-        EXPECT_FALSE(Hub().CashierController) << "the cashier went home at closing";
+        // A hire runs for its term, which may outlast a short day; one whose term is over walks out.
+        for (int i = 0; i < 60 && Hub().CashierController && Hub().CashierController->IsNeedToRemove; ++i)
+            Play("wait 1");
+        EXPECT_FALSE(Hub().CashierController && Hub().CashierController->IsNeedToRemove)
+            << "the cashier whose hire ran out went home";
         EndTheDay();
         if (HasFatalFailure()) break;
         ++dayNumber;
 
+        // A style worn with an income bonus adds its share to each checkout, rounded up to the cent.
+        const long bonusCents = std::lround(double(_soldCents) * double(_bonus));
         const long closing = Cents(Data().Cash);
-        EXPECT_NEAR(closing, opening + _soldCents + _claimedCents - _spentCents - _taxCents, 2)
-            << "cash: opening " << opening << " sold " << _soldCents << " claimed " << _claimedCents << " spent "
-            << _spentCents << " tax " << _taxCents;
+        const long expected = opening + _soldCents + _claimedCents - _spentCents - _taxCents + bonusCents;
+        const long roundedUp = _bonus > 0 ? _checkouts : 0;
+        EXPECT_TRUE(closing >= expected - 2 && closing <= expected + roundedUp + 2)
+            << "cash: closing " << closing << " opening " << opening << " sold " << _soldCents << " bonus "
+            << bonusCents << " (+ up to " << roundedUp << ") claimed " << _claimedCents << " spent " << _spentCents
+            << " tax " << _taxCents;
         Play("wait 1");
         EXPECT_NEAR(Cents(SavedData(DataDir()).Cash), Cents(Data().Cash), 1) << "the save holds the closing cash";
         std::printf(
-            "day %2d  level %2d  cash %9.2f  served %2d cash %2d card  sold %3d ($%.2f)  tax $%.2f  repriced %d  "
-            "bought: %s  | %s  (busiest: routines %zu tweens %zu)\n",
-            day, Data().Level, double(Data().Cash), _cash, _card, _soldToday, double(_soldCents) / 100,
-            double(_taxCents) / 100, _repriced, _bought.empty() ? "-" : _bought.c_str(), start.Text().c_str(),
-            _peak.routines, _peak.tweens);
+            "day %2d  level %2d  cash %9.2f  profit %8.2f  served %2d cash %2d card  sold %3d ($%.2f)  tax $%.2f  "
+            "repriced %d  empties lying %d  bought: %s  | %s  (busiest: routines %zu tweens %zu)%s\n",
+            day, Data().Level, double(Data().Cash), double(closing - opening) / 100, _cash, _card, _soldToday,
+            double(_soldCents) / 100, double(_taxCents) / 100, _repriced, Empties(),
+            _bought.empty() ? "-" : _bought.c_str(), start.Text().c_str(), _peak.routines, _peak.tweens,
+            day % restartEvery == 0 && day < days ? "  (restart)" : "");
+        std::printf("        played %.1f game minutes; wall %.0f s since the start\n",
+                    (engine::Engine::Current()->GetTime().unscaledTime - dayBegan) / 60,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         peakRoutines = std::max(peakRoutines, _peak.routines);
         peakTweens = std::max(peakTweens, _peak.tweens);
         _peak = {};
@@ -78,16 +96,20 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
 
         // Once settled, a day's start holds no more than the settled days did, give or take the stock on the racks.
         // A store that grew holds more: the watch starts again from the day after.
+        // A day just after a restart starts with the pools and panels not yet warmed again: no measure to keep.
+        const bool afterRestart = day > 1 && (day - 1) % restartEvery == 0;
         if (grewOn == day || day < kSettledFrom) {
             settled = {};
         } else if (settled.nodes == 0) {
-            settled = start;
+            if (!afterRestart) settled = start;
         } else {
             EXPECT_LE(start.tickListeners, settled.tickListeners + 2) << start.Text();
             EXPECT_LE(start.secondListeners, settled.secondListeners + 2) << start.Text();
             EXPECT_LE(start.routines, settled.routines + 3) << start.Text();
             EXPECT_LE(start.tweens, settled.tweens + 3) << start.Text();
             EXPECT_LE(start.nodes, settled.nodes + settled.nodes / 20) << start.Text();
+            // The allocator keeps some of what was freed: a tenth over the settled day, no steady climb.
+            EXPECT_LE(start.residentMb, settled.residentMb + settled.residentMb / 10 + 16) << start.Text();
         }
         if (day % restartEvery == 0 && day < days) {
             Restart();

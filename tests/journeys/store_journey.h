@@ -54,36 +54,7 @@ protected:
         Game::Domain::GameData data;
         data.Cash = 400;
         data.Level = 1;
-        const auto none = std::pair(ProductType::None, 0);
-        AddShelf(data, FurnitureType::Vegetables_Rack, "(4.25, 0.00, 5.20)", kStraight, {none, none, none, none});
-        // The tall shelf: an empty rack, three packs of pasta, a full rack of bread, an empty rack.
-        AddShelf(data, FurnitureType::Shelf, "(0.55, 0.00, 5.00)", kTurned,
-                 {none, {ProductType::Pasta_1, 3}, {ProductType::Bread_1, 8}, none});
-        AddShelf(data, FurnitureType::Small_Shelf, "(0.53, 0.00, 6.60)", kTurned, {none, none, none});
-        data.ProductBoxModels.emplace();
-        auto box = [&](const char* position) {
-            auto model = std::make_shared<Game::Domain::ProductBoxModel>();
-            model->Position = position;
-            model->Rotation = kStraight;
-            model->ProductMax = model->ProductRemain = 1;
-            data.ProductBoxModels->push_back(model);
-            return model;
-        };
-        auto bread = box("(2.50, 0.30, 4.20)");
-        bread->ProductType = ProductType::Bread_1;
-        bread->ProductMax = bread->ProductRemain = 8;
-        auto milk = box("(2.50, 0.30, 3.20)");
-        milk->ProductType = ProductType::Milk_brick;
-        milk->ProductMax = milk->ProductRemain = 10;
-        box("(6.50, 0.40, 3.00)")->FurnitureType = FurnitureType::Fridge;
-        data.DecorationItemModels.emplace();
-        for (const char* at : {"(7.60, 0.00, 11.50)", "(8.80, 0.00, 11.50)"}) {
-            auto table = std::make_shared<Game::Domain::DecorationItemModel>();
-            table->DecorationItemType = DecorationItemType::Floor_Table;
-            table->Position = at;
-            table->Rotation = kStraight;
-            data.DecorationItemModels->push_back(table);
-        }
+        support::AddSavedStore(data);
         std::ofstream(dir / Game::Domain::GameModel::kSaveFileName) << Game::Domain::WriteGameData(data);
     }
 

@@ -10,6 +10,7 @@
 //   --floor PATH          runs the bare-library program at PATH first and adds its figures and the ratios
 //   --shot FILE.png       a picture of the measured view
 //   --sim-only            no drawing in the measured frames (to profile the simulation alone)
+//   --boot-only           stops at the first playable frame and prints the boot's figures (to profile the boot)
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -66,6 +67,7 @@ struct Options {
     double productsScale = 1;
     int frames = 120;
     bool simOnly = false;
+    bool bootOnly = false;
     std::string floor, shot;
 };
 
@@ -82,6 +84,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.frames = std::max(10, std::atoi(argv[++i]));
         } else if (a == "--sim-only") {
             o.simOnly = true;
+        } else if (a == "--boot-only") {
+            o.bootOnly = true;
         } else if (a == "--floor" && hasValue) {
             o.floor = argv[++i];
         } else if (a == "--shot" && hasValue) {
@@ -112,6 +116,17 @@ std::map<std::string, double> RunFloor(const std::string& path) {
     return figures;
 }
 
+void Print(const std::vector<std::pair<std::string, std::string>>& figures, bool json) {
+    if (json) {
+        std::string line = "{";
+        for (const auto& [key, value] : figures)
+            line += fmt::format("{}\"{}\":{}", line.size() > 1 ? "," : "", key, value);
+        fmt::print("{}}}\n", line);
+    } else {
+        for (const auto& [key, value] : figures) fmt::print("{:26} {}\n", key, value);
+    }
+}
+
 double PeakRssMb() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -126,7 +141,7 @@ int main(int argc, char** argv) {
     if (!parsed) {
         fmt::print(stderr,
                    "usage: quorvel-bench [--json] [--products-scale S] [--frames N] [--floor PATH] [--shot FILE] "
-                   "[--sim-only]\n");
+                   "[--sim-only] [--boot-only]\n");
         return 2;
     }
     const Options& opt = *parsed;
@@ -156,6 +171,7 @@ int main(int argc, char** argv) {
         engine::SimulatedClock& clock = *owned;
         options.clock = std::move(owned);
         content::Game game(std::move(options));
+        const double gameMs = Ms(started, Clock::now());
         engine::World& world = game.GetEngine().GetWorld();
         game.GetEngine().GetLog().Subscribe([](engine::LogLevel level, const std::string& message) {
             if (level == engine::LogLevel::Error) fmt::print(stderr, "quorvel-bench: {}\n", message);
@@ -171,10 +187,15 @@ int main(int argc, char** argv) {
         screen.drawThisFrame = false;
         Game::Managers::GameManager* hub = nullptr;
         const auto giveUp = Clock::now() + std::chrono::minutes(2);
-        double slept = 0;
+        double slept = 0, longestLoadingFrame = 0;
+        int loadingFrames = 0;
+        const auto loadingFrom = Clock::now();
         while (!(hub && hub->Shelves().size() >= std::size_t(saved.shelves)) && Clock::now() < giveUp) {
             clock.Advance(1.0 / 60);
+            const auto frameFrom = Clock::now();
             game.Frame();
+            longestLoadingFrame = std::max(longestLoadingFrame, Ms(frameFrom, Clock::now()));
+            ++loadingFrames;
             hub = Game::Managers::GameManager::Instance();
             const auto before = Clock::now();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -185,13 +206,33 @@ int main(int argc, char** argv) {
             std::filesystem::remove_all(dir);
             return 1;
         }
+        const double loadingMs = Ms(loadingFrom, Clock::now()) - slept;
         // The first playable frame, drawn (meshes upload and shaders compile here).
         screen.drawThisFrame = true;
         clock.Advance(1.0 / 60);
+        const auto firstFrom = Clock::now();
         game.Frame();
         glFinish();
+        const double firstFrameMs = Ms(firstFrom, Clock::now());
         const double bootMs = Ms(started, Clock::now()) - slept;
         screen.drawThisFrame = false;
+        // Where the boot went: building the game (systems, fonts, screens), the loading screen's frames into the
+        // store (its waits left out), and the first drawn frame.
+        const std::vector<std::pair<std::string, std::string>> bootFigures = {
+            {"boot_ms", fmt::format("{:.0f}", bootMs)},
+            {"boot_game_ms", fmt::format("{:.0f}", gameMs)},
+            {"boot_loading_ms", fmt::format("{:.0f}", loadingMs)},
+            {"boot_loading_frames", std::to_string(loadingFrames)},
+            {"boot_loading_frame_max_ms", fmt::format("{:.0f}", longestLoadingFrame)},
+            {"boot_first_frame_ms", fmt::format("{:.0f}", firstFrameMs)},
+        };
+        if (opt.bootOnly) {
+            std::vector<std::pair<std::string, std::string>> out = bootFigures;
+            out.push_back({"rss_mb", fmt::format("{:.0f}", PeakRssMb())});
+            Print(out, opt.json);
+            std::filesystem::remove_all(dir);
+            return 0;
+        }
 
         auto* start = world.FindObjectOfType<Game::States::GameStartBehaviour>();
         auto* people = start && start->Context() && start->Context()->Has<Game::Level::Modules::CustomerModule>()
@@ -217,7 +258,8 @@ int main(int argc, char** argv) {
 
         std::vector<double> sim, draw, saves;
         std::vector<int> crowd;
-        long drawCalls = 0;
+        long drawCalls = 0, canvasCalls = 0,
+             mainCalls = 0;  // the busiest frame's, and the canvas's and main passes' shares
         engine::RenderStats stats;
         for (int i = 0; i < opt.frames + 10; ++i) {
             topUp();
@@ -233,8 +275,10 @@ int main(int argc, char** argv) {
             const auto b = Clock::now();
             screen.drawThisFrame = true;
             const long callsBefore = bench::DrawCalls();
+            long callsWorld = callsBefore;
             if (!opt.simOnly) {
                 renderer->Draw();
+                callsWorld = bench::DrawCalls();
                 if (ui) ui->Draw();
                 glFinish();
             }
@@ -243,7 +287,11 @@ int main(int argc, char** argv) {
             if (i < 10) continue;  // the first frames fill caches
             sim.push_back(Ms(a, b));
             draw.push_back(Ms(b, c));
-            drawCalls = std::max(drawCalls, bench::DrawCalls() - callsBefore);
+            if (bench::DrawCalls() - callsBefore > drawCalls) {
+                drawCalls = bench::DrawCalls() - callsBefore;
+                canvasCalls = bench::DrawCalls() - callsWorld;
+                mainCalls = renderer->Stats().drawCalls;
+            }
             crowd.push_back(about);
             stats = renderer->Stats();
         }
@@ -279,6 +327,8 @@ int main(int argc, char** argv) {
             {"save_ms_max", fmt::format("{:.3f}", Percentile(saves, 1))},
             {"draw_ms_p99", fmt::format("{:.2f}", Percentile(draw, 0.99))},
             {"draw_calls_main_passes", std::to_string(stats.drawCalls)},
+            {"draw_calls_other_passes", std::to_string(drawCalls - canvasCalls - mainCalls)},
+            {"draw_calls_canvas", std::to_string(canvasCalls)},
             {"triangles", std::to_string(stats.triangles)},
             {"visible", std::to_string(stats.visible)},
             {"culled", std::to_string(stats.culled)},
@@ -299,14 +349,8 @@ int main(int argc, char** argv) {
                 out.push_back({"sim_ratio", fmt::format("{:.2f}", Percentile(sim, 0.5) / physicsCrowd)});
             if (instanced > 0) out.push_back({"draw_ratio", fmt::format("{:.2f}", Percentile(draw, 0.5) / instanced)});
         }
-        if (opt.json) {
-            std::string line = "{";
-            for (const auto& [key, value] : out)
-                line += fmt::format("{}\"{}\":{}", line.size() > 1 ? "," : "", key, value);
-            fmt::print("{}}}\n", line);
-        } else {
-            for (const auto& [key, value] : out) fmt::print("{:24} {}\n", key, value);
-        }
+        out.insert(out.end(), bootFigures.begin() + 1, bootFigures.end());  // boot_ms is among the first
+        Print(out, opt.json);
     } catch (const std::exception& e) {
         fmt::print(stderr, "quorvel-bench: {}\n", e.what());
         status = 1;

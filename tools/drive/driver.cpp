@@ -11,6 +11,7 @@
 #include "engine/loop/engine.h"
 #include "engine/nav/navigation.h"
 #include "engine/platform/links.h"
+#include "engine/platform/window.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -54,8 +55,8 @@ float SignedAngle(Vec2 from, Vec2 to) {
 }
 }  // namespace
 
-Driver::Driver(content::Game& game, engine::SimulatedClock& clock, std::ostream& out)
-    : _game(game), _clock(clock), _out(out), _links(std::make_unique<PrintedLinks>(out)) {
+Driver::Driver(content::Game& game, engine::SimulatedClock& clock, std::ostream& out, engine::Window* window)
+    : _game(game), _clock(clock), _out(out), _window(window), _links(std::make_unique<PrintedLinks>(out)) {
     _game.GetEngine().GetWorld().SetSystem<engine::LinkOpener>(_links.get());
     // An exception that reached the frame loop fails the command that was running.
     _logSubscription = _game.GetEngine().GetLog().Subscribe([this](engine::LogLevel level, const std::string& m) {
@@ -158,7 +159,9 @@ bool Driver::Run(const std::string& line, std::string& error) {
         // As a window the player drags: the surface takes the new size from the next frame on.
         if (!number(1, a) || !number(2, b) || a < 1 || b < 1 || a > 8192 || b > 8192)
             return error = "resize W H", false;
-        _game.GetScreen().size = engine::IVec2(int(a), int(b));
+        const engine::IVec2 size{int(a), int(b)};
+        if (_window && !_window->Resize(size)) return error = "resize: the surface cannot take that size", false;
+        _game.GetScreen().size = _window ? _window->DrawableSize() : size;
         return Frames(1, error);
     }
     if (c == "pause" || c == "resume") {

@@ -15,6 +15,7 @@ class Game;
 namespace engine {
 class LinkOpener;
 class Node;
+class Window;
 }  // namespace engine
 
 namespace drive {
@@ -23,8 +24,9 @@ class Driver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
 
-    // `clock` is the game's simulated clock; `out` takes what `texts` prints.
-    Driver(content::Game& game, engine::SimulatedClock& clock, std::ostream& out);
+    // `clock` is the game's simulated clock; `out` takes what `texts` prints. With `window`, a resize gives its
+    // surface the new size too, so that shots taken after it are whole.
+    Driver(content::Game& game, engine::SimulatedClock& clock, std::ostream& out, engine::Window* window = nullptr);
     ~Driver();
 
     // Runs one command line. False, with the reason, when it failed (or a frame raised an exception).
@@ -51,6 +53,7 @@ private:
     content::Game& _game;
     engine::SimulatedClock& _clock;
     std::ostream& _out;
+    engine::Window* _window = nullptr;
     std::unique_ptr<engine::LinkOpener> _links;  // pages are printed, never opened
     bool _paused = false;
     std::string _frameError;

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         if (!device.uniqueIdentifier.empty())
             game.GetEngine().GetWorld().SetSystem<engine::online::DeviceInfo>(&device);
         game.GetScreen().drawThisFrame = false;
-        drive::Driver driver(game, clockRef, std::cout);
+        drive::Driver driver(game, clockRef, std::cout, &window);
         std::string line, error;
         int number = 0;
         while (std::getline(std::cin, line)) {

@@ -73,7 +73,7 @@ bool UnitWalkState::ReachedDestinationOrGaveUp() const {
     UnitView* view = _unit ? _unit->View() : nullptr;
     engine::NavMeshAgent* agent = view ? view->NavMeshAgent() : nullptr;
     if (!agent || !agent->IsActiveAndEnabled()) return true;
-    return !agent->PathPending() && agent->RemainingDistance() <= agent->StoppingDistance() &&
+    return !agent->PathPending() && agent->RemainingAtMost(agent->StoppingDistance()) &&
            (!agent->HasPath() || agent->Velocity() == engine::Vec3(0));
 }
 

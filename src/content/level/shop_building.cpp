@@ -7,6 +7,7 @@
 #include "content/level/decor_surfaces.h"
 #include "content/level/layout.h"
 #include "content/level/materials.h"
+#include "content/level/one_sided_sign.h"
 #include "content/level/walls.h"
 #include "content/palette.h"
 #include "engine/render/kit/shapes.h"
@@ -165,6 +166,7 @@ void NameBoard(engine::Node& root) {
     label.SetFontSize(52);
     label.SetAlignment(engine::TextAnchor::MiddleCenter);
     label.SetColor(palette::kCream);
+    sign.AddComponent<OneSidedSign>().face = &text;
 }
 
 void Lamps(Builder& b, engine::Node& root, const LevelMaterials& m) {

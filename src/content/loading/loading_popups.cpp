@@ -22,6 +22,14 @@ constexpr Vec2 kPanel{1120, 580};
 constexpr Vec2 kButton{340, 112};
 constexpr float kButtonsY = 60;                   // from the panel's bottom edge
 constexpr Color kDim(0.2f, 0.13f, 0.07f, 0.55f);  // nothing behind a question takes a touch
+// Raised over the middle so that the goods on the loading screen's counter stay clear under the panel.
+constexpr float kLift = 60;
+
+engine::Node& QuestionPanel(const ui::Theme& theme, engine::Node& parent) {
+    engine::Node& panel = theme.Modal(parent, "Panel", kPanel, kDim);
+    ui::Theme::Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, kLift});
+    return panel;
+}
 
 Game::UI::ItemIPointBtn& ButtonAt(const ui::Theme& theme, engine::Node& parent, const std::string& name,
                                   const std::string& text, ui::Tone tone, float x) {
@@ -48,7 +56,7 @@ void PanelTexts(const ui::Theme& theme, engine::Node& panel, const std::string& 
 
 Game::Services::ConsentLoadingScreen& BuildConsentPanel(const ui::Theme& theme, engine::Node& canvas) {
     engine::Node& root = ui::Theme::FullScreen(canvas, "ConsentPanel");
-    engine::Node& panel = theme.Modal(root, "Panel", kPanel, kDim);
+    engine::Node& panel = QuestionPanel(theme, root);
     PanelTexts(theme, panel, "\xF0\x9F\x94\x92", "Your privacy",  // lock
                "May we keep a private note of how you play?\n"
                "It helps us make the shop better. You can still say no.");
@@ -61,7 +69,7 @@ Game::Services::ConsentLoadingScreen& BuildConsentPanel(const ui::Theme& theme, 
 
 Game::Services::PopupUpdateVersion& BuildUpdatePopup(const ui::Theme& theme, engine::Node& canvas) {
     engine::Node& root = ui::Theme::FullScreen(canvas, "UpdatePopup");
-    engine::Node& panel = theme.Modal(root, "Panel", kPanel, kDim);
+    engine::Node& panel = QuestionPanel(theme, root);
     PanelTexts(theme, panel, "\xF0\x9F\x8E\x81", "A fresh version is here",  // wrapped present
                "Update Quorvel Market for new shelves, goods and fixes.");
     auto& popup = root.AddComponent<Game::Services::PopupUpdateVersion>();
@@ -98,7 +106,7 @@ Game::Services::PopupConnectNetwork& BuildNetworkPopup(const ui::Theme& theme, e
                                                        engine::Node& bar) {
     engine::Node& root = ui::Theme::FullScreen(canvas, "NetworkPopup");
     engine::Node& shown = ui::Theme::FullScreen(root, "Popup");
-    engine::Node& panel = theme.Modal(shown, "Panel", kPanel, kDim);
+    engine::Node& panel = QuestionPanel(theme, shown);
     PanelTexts(theme, panel, "\xF0\x9F\x93\xB6", "No connection",  // signal bars
                "The shop needs the internet to open. Check your connection, then try again.");
     auto& popup = root.AddComponent<Game::Services::PopupConnectNetwork>();

@@ -83,10 +83,12 @@ std::shared_ptr<engine::AnimationClip> Keys(const std::string& name, float lengt
         std::make_shared<engine::AnimationClip>(name, length, loop ? engine::WrapMode::Loop : engine::WrapMode::Once);
     auto rotations = [&](const std::string& path, const std::function<Quat(const Pose&)>& of) {
         std::vector<engine::Keyframe<Quat>> k;
+        k.reserve(keys.size());
         for (const auto& [time, pose] : keys) k.push_back({time, of(pose)});
         clip->AddRotation(path, std::move(k));
     };
     std::vector<engine::Keyframe<Vec3>> hips;
+    hips.reserve(keys.size());
     for (const auto& [time, pose] : keys) hips.push_back({time, pose.hips});
     clip->AddPosition(kHips, std::move(hips));
     rotations(kHips, [](const Pose& p) { return Euler(0, p.hipsYaw, p.hipsRoll); });

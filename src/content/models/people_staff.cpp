@@ -49,7 +49,7 @@ void Drape(Sculpt& s, const Cloth& c, Color color, int rows = 6, int cols = 10) 
         normal = glm::normalize(Vec3(std::sin(a) / ax, 0, std::cos(a) / az));
         return Vec3(ax * std::sin(a), y, az * std::cos(a));
     };
-    std::vector<std::uint32_t> index((rows + 1) * (cols + 1));
+    std::vector<std::uint32_t> index(std::size_t(rows + 1) * std::size_t(cols + 1));
     for (int r = 0; r <= rows; ++r)
         for (int k = 0; k <= cols; ++k) {
             const float y = c.from + (c.to - c.from) * float(r) / float(rows);

@@ -151,6 +151,7 @@ Samples OpenCloseBox(int rate) {
     }
     // The crinkle: a scatter of tiny crackles while the flaps move.
     std::vector<double> crackles;
+    crackles.reserve(12);
     Noise pick{59};
     for (int i = 0; i < 12; ++i) crackles.push_back(0.02 + 0.25 * (pick.Next() * 0.5 + 0.5));
     auto crackle = [&crackles](double t) {

@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "hud/gacha/gacha_hud_mediator.h"
 #include "hud/gacha/gacha_hud_view.h"
 #include "hud/indicator/notification_controller.h"
 #include "hud/widgets/item_ipoint.h"
@@ -220,6 +221,7 @@ GachaHudView& BuildGachaHudView(const Theme& theme, const engine::UiSystem& ui, 
                                      kEmojiDice, face, caption);
     view.GachaButton = &roll;
     view.BGNomalGacha = face;
+    face->SetColor(Game::UI::Hud::GachaHudMediator::kRollColor);  // as the box shows it until a roll
     view.PriceGachaButtonMain = caption;
     view.IndicatorViewFree = &RedDot(theme, roll.GetNode(), "Gacha_Free", {12, 12}, 40);
     TextAt(theme, card, "RollNote", {kCard.x / 2 - kRollButton.x - 40, kButtonsY + kRollButton.y + 10},
@@ -229,6 +231,7 @@ GachaHudView& BuildGachaHudView(const Theme& theme, const engine::UiSystem& ui, 
         RollButton(theme, ui, card, "GachaWatchAdsButton", {kCard.x / 2 + 40, kButtonsY}, kEmojiVideo, face, caption);
     view.GachaWatchAdsButtonMain = &ad;
     view.BGFreeGacha = face;
+    face->SetColor(Game::UI::Hud::GachaHudMediator::kAdColor);
     view.FreeGachaButtonMain = caption;
     auto video = GlyphSprite(ui, "emoji", kEmojiVideo, 64);
     if (video) video->name = "WatchAd";

@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/core/per_run.h"
 #include "hud/widgets/item_ipoint.h"
 
 namespace content::ui {
@@ -57,19 +58,31 @@ engine::RectTransform& RectOf(engine::Node& node, Vec2 size) {
 }
 }  // namespace
 
-Theme::Theme(engine::UiSystem& ui)
-    : _ui(ui),
-      _panel(engine::MakeRoundedRectSprite(Style(34, 26, 8), "panel")),
-      _button(engine::MakeRoundedRectSprite(Style(26, 10, 5), "button")),
-      _tab(engine::MakeRoundedRectSprite(Style(22, 6, 3), "tab")),
-      _row(engine::MakeRoundedRectSprite(Style(20, 0, 0, 3, Color::Hex(0xeadfcb)), "row")),
-      _badge(engine::MakeRoundedRectSprite(Style(22, 4, 2), "badge")),
-      _track(engine::MakeRoundedRectSprite(Style(12, 0, 0), "track")),
-      _circle(engine::MakeRoundedRectSprite(Style(60, 10, 4), "circle")),
-      _ring(engine::MakeRoundedRectSprite(Style(120, 0, 0, 10, Color(1, 1, 1, 0.85f)), "ring")),
-      _key(engine::MakeRoundedRectSprite(Style(20, 6, 4), "key")) {
-    _ring.sprite->name = "ring";
+std::shared_ptr<const Theme::Sprites> Theme::MakeSprites() {
+    return std::make_shared<const Sprites>(Sprites{
+        .panel = engine::MakeRoundedRectSprite(Style(34, 26, 8), "panel"),
+        .button = engine::MakeRoundedRectSprite(Style(26, 10, 5), "button"),
+        .tab = engine::MakeRoundedRectSprite(Style(22, 6, 3), "tab"),
+        .row = engine::MakeRoundedRectSprite(Style(20, 0, 0, 3, Color::Hex(0xeadfcb)), "row"),
+        .badge = engine::MakeRoundedRectSprite(Style(22, 4, 2), "badge"),
+        .track = engine::MakeRoundedRectSprite(Style(12, 0, 0), "track"),
+        .circle = engine::MakeRoundedRectSprite(Style(60, 10, 4), "circle"),
+        .ring = engine::MakeRoundedRectSprite(Style(120, 0, 0, 10, Color(1, 1, 1, 0.85f)), "ring"),
+    });
 }
+
+std::shared_ptr<const Theme::Sprites> Theme::SharedSprites() {
+    // The start-up screens, the level and the services each make a theme: one set of textures serves them all.
+    struct PerRunSprites {
+        std::shared_ptr<const Sprites> sprites;
+    };
+    if (!Game::Core::IsRunning()) return MakeSprites();
+    auto& shared = Game::Core::PerRun<PerRunSprites>();
+    if (!shared.sprites) shared.sprites = MakeSprites();
+    return shared.sprites;
+}
+
+Theme::Theme(engine::UiSystem& ui) : _ui(ui), _sprites(SharedSprites()) {}
 
 void Theme::Place(engine::Node& node, Vec2 anchor, Vec2 pivot, Vec2 offset) {
     auto* rect = node.GetComponent<engine::RectTransform>();
@@ -140,7 +153,8 @@ engine::Node& Theme::Modal(engine::Node& parent, const std::string& name, Vec2 s
 
 engine::Node& Theme::Panel(engine::Node& parent, const std::string& name, Vec2 size) const {
     engine::Node& node = Box(parent, name, size);
-    Back(node, _panel, p::kPaper).GetComponent<engine::Image>()->SetRaycastTarget(true);  // a panel swallows taps
+    // A panel swallows taps.
+    Back(node, _sprites->panel, p::kPaper).GetComponent<engine::Image>()->SetRaycastTarget(true);
     return node;
 }
 
@@ -160,7 +174,7 @@ engine::Node& Theme::Label(engine::Node& parent, const std::string& name, const 
 engine::Node& Theme::Button(engine::Node& parent, const std::string& name, const std::string& text, Vec2 size,
                             Tone tone) const {
     engine::Node& node = Box(parent, name, glm::max(size, Vec2(kMinTouch)));
-    engine::Node& back = Back(node, _button, ToneColor(tone));
+    engine::Node& back = Back(node, _sprites->button, ToneColor(tone));
     auto& image = *back.GetComponent<engine::Image>();
     image.SetRaycastTarget(true);
     auto& button = node.AddComponent<engine::Button>();
@@ -174,7 +188,7 @@ engine::Node& Theme::Button(engine::Node& parent, const std::string& name, const
 
 engine::Node& Theme::Tab(engine::Node& parent, const std::string& name, const std::string& text, Vec2 size) const {
     engine::Node& node = Box(parent, name, glm::max(size, Vec2(kMinTouch)));
-    engine::Node& back = Back(node, _tab, p::kCream);
+    engine::Node& back = Back(node, _sprites->tab, p::kCream);
     auto& image = *back.GetComponent<engine::Image>();
     image.SetRaycastTarget(true);
     auto& toggle = node.AddComponent<engine::Toggle>();
@@ -187,13 +201,13 @@ engine::Node& Theme::Tab(engine::Node& parent, const std::string& name, const st
 
 engine::Node& Theme::Row(engine::Node& parent, const std::string& name, Vec2 size) const {
     engine::Node& node = Box(parent, name, glm::max(size, Vec2(kMinTouch)));
-    Back(node, _row, p::kPaper);
+    Back(node, _sprites->row, p::kPaper);
     return node;
 }
 
 engine::Node& Theme::Badge(engine::Node& parent, const std::string& name, const std::string& text) const {
     engine::Node& node = Box(parent, name, {std::max(56.f, 26.f * float(text.size()) + 30), 52});
-    Back(node, _badge, p::kTomato);
+    Back(node, _sprites->badge, p::kTomato);
     Label(node, "Text", text, kSmallText, p::kPaper);
     return node;
 }
@@ -203,7 +217,7 @@ engine::Node& Theme::Slider(engine::Node& parent, const std::string& name, Vec2 
     engine::Node& track = node.AddChild("Track");
     track.AddComponent<engine::RectTransform>().Set({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 22});
     auto& trackImage = track.AddComponent<engine::Image>();
-    trackImage.SetSprite(_track.sprite);
+    trackImage.SetSprite(_sprites->track.sprite);
     trackImage.SetType(engine::Image::Type::Sliced);
     trackImage.SetColor(Color::Hex(0xe6dac4));
     trackImage.SetRaycastTarget(true);
@@ -211,13 +225,13 @@ engine::Node& Theme::Slider(engine::Node& parent, const std::string& name, Vec2 
     auto& fillRect = fill.AddComponent<engine::RectTransform>();
     fillRect.Stretch();
     auto& fillImage = fill.AddComponent<engine::Image>();
-    fillImage.SetSprite(_track.sprite);
+    fillImage.SetSprite(_sprites->track.sprite);
     fillImage.SetType(engine::Image::Type::Sliced);
     fillImage.SetColor(p::kSage);
     engine::Node& knob = node.AddChild("Handle");
     knob.AddComponent<engine::RectTransform>().SetSizeDelta({60, 60});
     auto& knobImage = knob.AddComponent<engine::Image>();
-    knobImage.SetSprite(_circle.sprite);
+    knobImage.SetSprite(_sprites->circle.sprite);
     knobImage.SetColor(p::kPaper);
     auto& slider = node.AddComponent<engine::Slider>();
     slider.targetGraphic = &knobImage;
@@ -254,14 +268,14 @@ engine::Node& Theme::JoystickArea(engine::Node& parent, const std::string& name,
     engine::Node& ring = area.AddChild("Background");
     ring.AddComponent<engine::RectTransform>().SetSizeDelta({ringSize, ringSize});
     auto& ringImage = ring.AddComponent<engine::Image>();
-    ringImage.SetSprite(_ring.sprite);
+    ringImage.SetSprite(_sprites->ring.sprite);
     ringImage.SetType(engine::Image::Type::Sliced);
     ringImage.SetColor(Color(1, 1, 1, 0.75f));
     ringImage.SetRaycastTarget(false);
     engine::Node& knob = ring.AddChild("Handle");
     knob.AddComponent<engine::RectTransform>().SetSizeDelta({ringSize * 0.44f, ringSize * 0.44f});
     auto& knobImage = knob.AddComponent<engine::Image>();
-    knobImage.SetSprite(_circle.sprite);
+    knobImage.SetSprite(_sprites->circle.sprite);
     knobImage.SetType(engine::Image::Type::Sliced);
     knobImage.SetColor(Color(1, 0.98f, 0.94f, 0.95f));
     knobImage.SetRaycastTarget(false);

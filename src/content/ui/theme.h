@@ -27,7 +27,8 @@ constexpr float kTitleText = 46;
 
 class Theme {
 public:
-    // Makes the sprites; needs a current GL context and the UI's fonts.
+    // Needs a current GL context and the UI's fonts. The sprites are made once for the running game and shared by
+    // every theme of it (a theme outside a running game makes its own).
     explicit Theme(engine::UiSystem& ui);
 
     // A screen canvas filling the window.
@@ -62,8 +63,14 @@ private:
     // A sliced image of `sprite` filling `node`, grown by the sprite's shadow margin.
     engine::Node& Back(engine::Node& node, const engine::RoundedSprite& sprite, engine::Color tint) const;
 
+    struct Sprites {
+        engine::RoundedSprite panel, button, tab, row, badge, track, circle, ring;
+    };
+    static std::shared_ptr<const Sprites> MakeSprites();
+    static std::shared_ptr<const Sprites> SharedSprites();
+
     engine::UiSystem& _ui;
-    engine::RoundedSprite _panel, _button, _tab, _row, _badge, _track, _circle, _ring, _key;
+    std::shared_ptr<const Sprites> _sprites;
 };
 
 // A sliced image of `sprite` filling `node`, grown by the sprite's shadow margin, that takes no touch: the face of

@@ -68,21 +68,34 @@ Mix_Chunk* Audio::Device::Chunk(const std::shared_ptr<const AudioClip>& clip) {
         _cache.erase(it);
     }
     Prune();
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, Uint8(clip->Channels()), clip->SampleRate(),
-                                                 AUDIO_S16SYS, Uint8(channels), rate);
-    if (!stream) return nullptr;
-    const auto& samples = clip->Samples();
     auto cached = std::make_unique<Cached>();
     cached->clip = clip;
-    if (SDL_AudioStreamPut(stream, samples.data(), int(samples.size() * sizeof(float))) == 0 &&
-        SDL_AudioStreamFlush(stream) == 0) {
-        cached->pcm.resize(std::size_t(SDL_AudioStreamAvailable(stream)));
-        int got = SDL_AudioStreamGet(stream, cached->pcm.data(), int(cached->pcm.size()));
-        cached->pcm.resize(std::size_t(std::max(got, 0)));
+    if (clip->Channels() == channels && clip->SampleRate() == rate) {
+        cached->pcm = clip->SharedSamples();  // already what the device plays: no copy
+    } else if (clip->Channels() == 1 && channels == 2 && clip->SampleRate() == rate) {
+        AudioClip::Pcm both(2 * clip->Samples().size());  // each sample on both sides, as the mixer would
+        for (std::size_t i = 0; i < clip->Samples().size(); ++i) both[2 * i] = both[2 * i + 1] = clip->Samples()[i];
+        cached->pcm = std::make_shared<const AudioClip::Pcm>(std::move(both));
+    } else {
+        // Resampled from the float samples, on the mixer's own converter.
+        SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, Uint8(clip->Channels()), clip->SampleRate(),
+                                                     AUDIO_S16SYS, Uint8(channels), rate);
+        if (!stream) return nullptr;
+        const std::vector<float> samples = clip->FloatSamples();
+        AudioClip::Pcm converted;
+        if (SDL_AudioStreamPut(stream, samples.data(), int(samples.size() * sizeof(float))) == 0 &&
+            SDL_AudioStreamFlush(stream) == 0) {
+            converted.resize(std::size_t(SDL_AudioStreamAvailable(stream)) / sizeof(converted[0]));
+            int got = SDL_AudioStreamGet(stream, converted.data(), int(converted.size() * sizeof(converted[0])));
+            converted.resize(std::size_t(std::max(got, 0)) / sizeof(converted[0]));
+        }
+        SDL_FreeAudioStream(stream);
+        cached->pcm = std::make_shared<const AudioClip::Pcm>(std::move(converted));
     }
-    SDL_FreeAudioStream(stream);
-    if (cached->pcm.empty()) return nullptr;
-    cached->chunk = Mix_QuickLoad_RAW(cached->pcm.data(), Uint32(cached->pcm.size()));
+    if (cached->pcm->empty()) return nullptr;
+    // SDL_mixer only reads a chunk's samples (no effects are registered on its channels).
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(cached->pcm->data()));
+    cached->chunk = Mix_QuickLoad_RAW(bytes, Uint32(cached->pcm->size() * sizeof(std::int16_t)));
     if (!cached->chunk) return nullptr;
     Mix_Chunk* chunk = cached->chunk;
     _cache.emplace(clip.get(), std::move(cached));

@@ -44,7 +44,9 @@ private:
     struct Cached {
         std::weak_ptr<const AudioClip> clip;
         Mix_Chunk* chunk = nullptr;
-        std::vector<Uint8> pcm;  // the chunk's samples; SDL_mixer does not own them
+        // The chunk's samples, which SDL_mixer does not own: the clip's own when they are in the device's layout,
+        // else a converted copy.
+        std::shared_ptr<const AudioClip::Pcm> pcm;
     };
     bool Playing(const Mix_Chunk* chunk) const;
     void Prune();

@@ -26,8 +26,8 @@ class CancelSource {
 public:
     CancelSource() : _cancelled(std::make_shared<bool>(false)) {}
     CancelSource(const CancelSource&) : CancelSource() {}
-    CancelSource& operator=(const CancelSource&) {
-        _cancelled = std::make_shared<bool>(false);
+    CancelSource& operator=(const CancelSource& other) {
+        if (&other != this) _cancelled = std::make_shared<bool>(false);
         return *this;
     }
 

@@ -1,17 +1,32 @@
 #include "engine/loop/engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 namespace engine {
 
 namespace {
 Engine* gCurrent = nullptr;
+
+// A fixed threshold for mapping large blocks on their own. Left to itself the allocator raises it each time a
+// mapped block is freed, as a game's teardown frees many: the next game's meshes and pixels then land in the heap
+// among small blocks, and what they leave when freed stays with the process, some 20-40 MB more at each start.
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1; }();
+    (void)once;
+#endif
 }
+}  // namespace
 
 Engine* Engine::Current() { return gCurrent; }
 
 Engine::Engine(std::unique_ptr<Clock> clock, std::uint64_t seed)
     : _random(seed), _clock(std::move(clock)), _world(std::make_unique<World>(_log)) {
+    KeepLargeBlocksMapped();
     _lastClock = _clock->Seconds();
     _world->SetSystem<Engine>(this);
     gCurrent = this;

@@ -261,6 +261,18 @@ float NavMeshAgent::RemainingDistance() const {
     return rt && _slot >= 0 ? PathLength(*rt) : 0;
 }
 
+bool NavMeshAgent::RemainingAtMost(float distance) const {
+    // A path is never shorter than the straight line between its ends, which lie on its first and last polygons;
+    // a millimetre is spared for rounding.
+    constexpr float kRounding = 0.001f;
+    NavRuntime* rt = Runtime();
+    if (rt && _slot >= 0 && _phase != Phase::Idle && _phase != Phase::Arrived && !PathPending()) {
+        const dtPathCorridor& corridor = PathOf(*rt, _slot, _phase == Phase::Approach);
+        if (dtVdist(corridor.getPos(), corridor.getTarget()) > distance + kRounding) return false;
+    }
+    return RemainingDistance() <= distance;
+}
+
 float NavMeshAgent::PathLength(NavRuntime& rt) const {
     const dtPathCorridor& corridor = PathOf(rt, _slot, _phase == Phase::Approach);
     const float* from = corridor.getPos();

@@ -76,6 +76,8 @@ public:
     // Metres along the path to its end: infinite while pending, 0 with no path; after arrival, what was left
     // when the agent stopped.
     float RemainingDistance() const;
+    // RemainingDistance() <= `distance`, without following the path while the straight line to its end is longer.
+    bool RemainingAtMost(float distance) const;
     // Metres per second; zero unless walking.
     Vec3 Velocity() const;
     bool IsOnNavMesh() const { return _slot >= 0; }

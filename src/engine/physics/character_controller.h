@@ -25,8 +25,8 @@ public:
     float SlopeLimit() const { return _slopeLimit; }
     void SetSlopeLimit(float degrees);
     // Gap kept between the capsule and what it touches, metres; touching within it counts as a collision.
-    float SkinWidth() const { return _skinWidth; }
-    void SetSkinWidth(float width) { _skinWidth = width < 0.001f ? 0.001f : width; }
+    static constexpr float kSkinWidth = 0.08f;
+    float SkinWidth() const { return kSkinWidth; }
 
     // Moves by `motion` (world metres) at once and returns where it touched. Does nothing while out of the
     // world (disabled, inactive node or no physics).
@@ -46,7 +46,6 @@ private:
     float _height = 2;
     float _stepOffset = 0.3f;
     float _slopeLimit = 45;
-    float _skinWidth = 0.08f;
     CollisionFlags _flags = kCollidedNone;
     Vec3 _velocity{0};
 };

@@ -15,11 +15,13 @@ namespace engine {
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    bool offscreen = false;
     bool mouseDown = false;
 };
 
 Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    _impl->offscreen = options.offscreen;
     // Closing the window, SIGINT and SIGTERM all arrive as one quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -65,6 +67,25 @@ IVec2 Window::DrawableSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_impl->window, &w, &h);
     return {w, h};
+}
+
+bool Window::Resize(IVec2 size) {
+    if (size.x < 1 || size.y < 1) return false;
+    if (!_impl->offscreen) {
+        SDL_SetWindowSize(_impl->window, size.x, size.y);
+        return true;
+    }
+    SDL_Window* fresh = SDL_CreateWindow(SDL_GetWindowTitle(_impl->window), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL);
+    if (!fresh) return false;
+    if (SDL_GL_MakeCurrent(fresh, _impl->context) != 0) {
+        SDL_DestroyWindow(fresh);
+        SDL_GL_MakeCurrent(_impl->window, _impl->context);
+        return false;
+    }
+    SDL_DestroyWindow(_impl->window);
+    _impl->window = fresh;
+    return true;
 }
 
 namespace {

@@ -37,6 +37,9 @@ public:
 
     // Drawable size in pixels.
     IVec2 DrawableSize() const;
+    // Gives the window a new size, as a player dragging its edge does. The offscreen surface cannot change in
+    // place, so it is made again at the new size for the same context. False, with the old surface kept, on failure.
+    bool Resize(IVec2 size);
     // Moves pending window events into the engine and its input; updates the screen size.
     void PumpEvents(Engine& engine, Input& input, Screen& screen);
     void Swap();

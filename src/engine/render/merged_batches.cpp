@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/kit/parallel.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -26,6 +27,9 @@ bool GroupBefore(Material* am, bool ar, bool af, Material* bm, bool br, bool bf)
 
 bool Receives(const MeshRenderer& r, const Material* material) { return !material || r.receiveShadows; }
 
+// Metres: a cell's coarse groups are drawn as if this much farther than its nearest member.
+constexpr float kCoarseLater = 1.5f;
+
 }  // namespace
 
 MergedBatches::MergedBatches() = default;
@@ -34,7 +38,7 @@ MergedBatches::~MergedBatches() = default;
 bool MergedBatches::Accepts(const MeshRenderer& r, const Mesh& mesh) {
     if (mesh.TriangleCount() > kMaxTriangles) return false;
     const Vec3 e = r.WorldBounds().extents;
-    return std::max(e.x, e.z) * 2 <= kCell;
+    return std::max(e.x, e.z) * 2 <= kWidest;
 }
 
 void MergedBatches::Begin() {
@@ -118,10 +122,12 @@ void MergedBatches::Build(std::vector<Entry>& entries, std::vector<Group>& group
         g.receive = entries[i].receive;
         g.fine = entries[i].fine;
         g.edge = edge;
-        if (g.mesh)
+        if (g.mesh) {
             g.mesh->SetData(std::move(data));
-        else
+        } else {
             g.mesh = Mesh::Create(std::move(data), "Merged");
+            g.mesh->LetGoOfDataOnUpload();
+        }
         i = j;
     }
     groups.resize(used);
@@ -134,7 +140,7 @@ void MergedBatches::EmitGroups(const std::vector<Group>& groups, float distance,
     for (const Group& g : groups) {
         // Within a cell, goods before the coarse furniture they stand on and in: the depth test then spares
         // the panels' hidden pixels.
-        Batch b{g.mesh.get(), g.material, g.receive, identity, 1, g.fine ? distance : distance + kCell * 0.25f};
+        Batch b{g.mesh.get(), g.material, g.receive, identity, 1, g.fine ? distance : distance + kCoarseLater};
         b.edge = g.edge;
         out.triangles += g.mesh->TriangleCount();
         out.opaque.push_back(b);
@@ -142,6 +148,8 @@ void MergedBatches::EmitGroups(const std::vector<Group>& groups, float distance,
 }
 
 void MergedBatches::Emit(const Frustum& frustum, DrawList& out) {
+    std::vector<Cell*> stale;
+    std::size_t work = 0;
     for (auto it = _cells.begin(); it != _cells.end();) {
         Cell& cell = it->second;
         if (!cell.seen) {
@@ -151,12 +159,18 @@ void MergedBatches::Emit(const Frustum& frustum, DrawList& out) {
         cell.building |= 1;  // never the "unbuilt" key
         if (cell.building != cell.key) {
             cell.key = cell.building;
-            Build(cell.entries, cell.groups, &cell.bounds);
-            ++_rebuilds;
+            stale.push_back(&cell);
+            for (const Entry& e : cell.entries) work += e.mesh->VertexCount();
         }
-        if (frustum.Intersects(cell.bounds)) EmitGroups(cell.groups, cell.distance, out);
         ++it;
     }
+    // Cells are built side by side when there is much to build (the first frame, a busy moment): each reads
+    // only its own members, whose matrices and bounds this frame's walk has already brought up to date.
+    kit::ParallelFor(
+        stale.size(), [&](std::size_t i) { Build(stale[i]->entries, stale[i]->groups, &stale[i]->bounds); }, work);
+    _rebuilds += stale.size();
+    for (auto& [key, cell] : _cells)
+        if (frustum.Intersects(cell.bounds)) EmitGroups(cell.groups, cell.distance, out);
     if (_moving.entries.empty()) {
         _moving.groups.clear();
         return;

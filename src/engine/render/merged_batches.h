@@ -32,8 +32,10 @@ public:
     MergedBatches(const MergedBatches&) = delete;
     MergedBatches& operator=(const MergedBatches&) = delete;
 
-    // Metres: cells are squares of the floor this wide; renderers larger than a cell are not merged.
-    static constexpr float kCell = 6;
+    // Metres: cells are squares of the floor this wide (a cell costs a draw per material in it); renderers wider
+    // than kWidest are not merged.
+    static constexpr float kCell = 12;
+    static constexpr float kWidest = 6;
     // Meshes of more triangles than this are drawn instanced as before.
     static constexpr std::size_t kMaxTriangles = 4000;
 

@@ -44,6 +44,8 @@ void Mesh::Normalise() {
     if (_data.uvs.size() != n) _data.uvs.assign(n, Vec2(0));
     if (_data.colors.size() != n) _data.colors.assign(n, Color());
     _wideIndices = n > 65535;
+    _indexCount = _data.indices.size();
+    _vertexCount = n;
     if (n == 0) {
         _bounds = {};
         _longestEdge = 0;
@@ -92,6 +94,7 @@ void Mesh::Bind(unsigned instanceBuffer, std::size_t instanceOffset) {
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * 2), narrow.data(), GL_STATIC_DRAW);
         }
         _dirty = false;
+        if (!_keepData) _data = MeshData{};
     }
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -99,8 +102,8 @@ void Mesh::Bind(unsigned instanceBuffer, std::size_t instanceOffset) {
 }
 
 void Mesh::DrawInstanced(int count) const {
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(_data.indices.size()),
-                            _wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr, count);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(_indexCount), _wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                            nullptr, count);
 }
 
 }  // namespace engine

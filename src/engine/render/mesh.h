@@ -38,11 +38,15 @@ public:
     }
 
     const std::string& Name() const { return _name; }
+    // Empty once uploaded, for a mesh told to let go of it.
     const MeshData& Data() const { return _data; }
     void SetData(MeshData data);
+    // Frees the data each time it is uploaded: for meshes only ever drawn (merged ones), which would otherwise be
+    // held twice, here and by the driver.
+    void LetGoOfDataOnUpload() { _keepData = false; }
     const Bounds& GetBounds() const { return _bounds; }
-    std::size_t TriangleCount() const { return _data.TriangleCount(); }
-    std::size_t VertexCount() const { return _data.positions.size(); }
+    std::size_t TriangleCount() const { return _indexCount / 3; }
+    std::size_t VertexCount() const { return _vertexCount; }
     // Metres, in the mesh's own space: how coarse it is. Light that changes slowly over that length (a lamp
     // metres away) can be worked out per vertex without showing it.
     float LongestEdge() const { return _longestEdge; }
@@ -65,8 +69,10 @@ private:
     Bounds _bounds;
     float _longestEdge = 0;
     std::uint64_t _version = 0;
+    std::size_t _indexCount = 0, _vertexCount = 0;
     bool _dirty = true;
     bool _wideIndices = false;
+    bool _keepData = true;
     unsigned _vao = 0, _vbo = 0, _ibo = 0;
 };
 

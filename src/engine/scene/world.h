@@ -1,5 +1,5 @@
 // Everything that is loaded: the scenes, a persistent scene for objects kept across loads, a holding area of
-// inactive templates, the component life cycle queues, resources by name and the engine's systems.
+// inactive templates, the component life cycle queues and the engine's systems.
 #pragma once
 
 #include <algorithm>
@@ -19,29 +19,6 @@
 namespace engine {
 
 class Log;
-
-// Named resources (materials, data objects, templates), registered by content and loaded by name.
-class Resources {
-public:
-    template <class T>
-    void Add(const std::string& name, std::shared_ptr<T> resource) {
-        _items[name] = Item{std::type_index(typeid(T)), std::move(resource)};
-    }
-    // None when the name is missing or holds another type.
-    template <class T>
-    std::shared_ptr<T> Load(const std::string& name) const {
-        auto it = _items.find(name);
-        if (it == _items.end() || it->second.type != std::type_index(typeid(T))) return nullptr;
-        return std::static_pointer_cast<T>(it->second.value);
-    }
-
-private:
-    struct Item {
-        std::type_index type;
-        std::shared_ptr<void> value;
-    };
-    std::unordered_map<std::string, Item> _items;
-};
 
 // A scene load under way. Progress runs 0..1 across the builder's steps.
 class SceneLoad {
@@ -82,8 +59,6 @@ public:
     template <class T>
     T& System() const;
 
-    Resources& GetResources() { return _resources; }
-
     // A list per type of the live components of that type that chose to be listed (cameras, lights, canvases),
     // so that systems need not search the scene. Components add themselves in OnEnable and leave in OnDisable.
     template <class T>
@@ -99,6 +74,12 @@ public:
         auto& slot = _shared[std::type_index(typeid(T))];
         if (!slot) slot = std::make_shared<T>();
         return *std::static_pointer_cast<T>(slot);
+    }
+    // The world's T when one was made; none otherwise. Never makes one.
+    template <class T>
+    T* FindShared() const {
+        auto it = _shared.find(std::type_index(typeid(T)));
+        return it == _shared.end() ? nullptr : static_cast<T*>(it->second.get());
     }
     template <class T>
     void Enlist(T* item) {
@@ -207,7 +188,6 @@ private:
 
     Log& _log;
     std::unordered_map<std::type_index, void*> _systems;
-    Resources _resources;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _registries;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _shared;
     std::vector<std::unique_ptr<Scene>> _scenes;

@@ -11,7 +11,7 @@ namespace engine {
 // Objects keep their keys in the order they were written.
 using Json = nlohmann::ordered_json;
 
-struct JsonFile {
+struct JsonFile {  // NOLINT(bugprone-exception-escape): flagged inside the JSON library its field comes from
     enum class Status { Ok, Missing, Unreadable, Damaged };
     Status status = Status::Missing;
     Json value;         // when Ok

@@ -66,7 +66,7 @@ public:
     float Duration() const;
 
 protected:
-    explicit Tween(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
+    explicit Tween(const std::shared_ptr<detail::TweenCore>& core) : _core(core) {}
 
 private:
     friend struct detail::TweenAccess;
@@ -92,7 +92,7 @@ public:
 
 private:
     friend struct detail::TweenAccess;
-    explicit Sequence(std::shared_ptr<detail::TweenCore> core) : Tween(std::move(core)) {}
+    explicit Sequence(const std::shared_ptr<detail::TweenCore>& core) : Tween(core) {}
 };
 
 // ---- factories: each starts a tween on the running engine's Tweens system (throws std::logic_error with none)

@@ -79,8 +79,8 @@ protected:
 // Turns cores into handles and back.
 struct TweenAccess {
     static std::shared_ptr<TweenCore> Core(const Tween& tween) { return tween._core.lock(); }
-    static Tween MakeTween(std::shared_ptr<TweenCore> core) { return Tween(std::move(core)); }
-    static Sequence MakeSequence(std::shared_ptr<TweenCore> core) { return Sequence(std::move(core)); }
+    static Tween MakeTween(const std::shared_ptr<TweenCore>& core) { return Tween(core); }
+    static Sequence MakeSequence(const std::shared_ptr<TweenCore>& core) { return Sequence(core); }
 };
 
 class SequenceCore final : public TweenCore {

@@ -23,8 +23,6 @@ QV_IMAGE_SETTER(Image, SetFillClockwise, _fillClockwise, bool, false)
 QV_IMAGE_SETTER(Image, SetPreserveAspect, _preserveAspect, bool, false)
 QV_IMAGE_SETTER(Image, SetFillCenter, _fillCenter, bool, false)
 QV_IMAGE_SETTER(Image, SetPixelsPerUnitMultiplier, _pixelsPerUnitMultiplier, float, false)
-QV_IMAGE_SETTER(RawImage, SetTexture, _texture, std::shared_ptr<Texture>, true)
-QV_IMAGE_SETTER(RawImage, SetUvRect, _uvRect, Vec4, false)
 #undef QV_IMAGE_SETTER
 
 void Image::SetFillAmount(float amount) {
@@ -136,20 +134,6 @@ void Image::BuildMesh(MeshBuilder& out) const {
         uvs.push_back(uvAt(r, points.back()));
     }
     out.Polygon(points, uvs, color, tex);
-}
-
-float RawImage::PreferredSize(int axis, float) const {
-    if (!_texture) return 0;
-    return float(axis == 0 ? _texture->Width() : _texture->Height()) * std::abs(_uvRect[axis + 2] - _uvRect[axis]);
-}
-
-void RawImage::BuildMesh(MeshBuilder& out) const {
-    Rect box = out.BoxRect();
-    if (!_texture) {
-        out.SolidQuad(box.min, box.Max(), out.BaseColor());
-        return;
-    }
-    out.Quad(box.min, box.Max(), _uvRect, out.BaseColor(), TextureSlot{_texture, -1});
 }
 
 }  // namespace engine

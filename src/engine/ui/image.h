@@ -1,5 +1,4 @@
-// Images: a sprite (or plain colour without one) drawn simple, nine-sliced or filled; and RawImage, a whole
-// texture with a UV rectangle.
+// Images: a sprite (or plain colour without one) drawn simple, nine-sliced or filled.
 #pragma once
 
 #include <memory>
@@ -57,24 +56,6 @@ private:
     bool _preserveAspect = false;
     bool _fillCenter = true;
     float _pixelsPerUnitMultiplier = 1;
-};
-
-class RawImage final : public ComponentOf<RawImage, Graphic> {
-public:
-    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
-    void SetTexture(std::shared_ptr<Texture> texture);
-    // u0, v0, u1, v1 of the texture shown.
-    Vec4 UvRect() const { return _uvRect; }
-    void SetUvRect(Vec4 uv);
-
-    float PreferredSize(int axis, float width) const override;
-
-protected:
-    void BuildMesh(MeshBuilder& out) const override;
-
-private:
-    std::shared_ptr<Texture> _texture;
-    Vec4 _uvRect{0, 0, 1, 1};
 };
 
 // Clips the graphics under it to its box: what lies outside is neither drawn nor hit.

@@ -1,14 +1,9 @@
-// A switch: on or off, showing its check graphic while on. Toggles in one group are exclusive: turning one on
-// turns the others off (and, unless the group allows it, the last one on cannot be turned off by a tap).
+// A switch: on or off, showing its check graphic while on; a tap turns it over.
 #pragma once
-
-#include <vector>
 
 #include "engine/ui/selectable.h"
 
 namespace engine {
-
-class ToggleGroup;
 
 class Toggle final : public ComponentOf<Toggle, Selectable>, public PointerClickHandler {
 public:
@@ -19,8 +14,6 @@ public:
     bool IsOn() const { return _isOn; }
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
-    ToggleGroup* Group() const { return _group.Get(); }
-    void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& event) override;
     void RemapReferences(const CloneMap& map) override;
@@ -29,26 +22,9 @@ protected:
     void OnUiEnable() override;
 
 private:
-    friend class ToggleGroup;
     void Set(bool on, bool notify);
     void ShowCheck();
     bool _isOn = false;
-    Weak<ToggleGroup> _group;
-};
-
-class ToggleGroup final : public ComponentOf<ToggleGroup, UiBehaviour> {
-public:
-    bool allowSwitchOff = false;
-    // The toggles of the group that are on.
-    std::vector<Toggle*> ActiveToggles() const;
-    void SetAllTogglesOff();
-
-private:
-    friend class Toggle;
-    void Add(Toggle& t);
-    void Remove(Toggle& t);
-    void TurnedOn(Toggle& t);
-    Transient<std::vector<Weak<Toggle>>> _toggles;
 };
 
 }  // namespace engine

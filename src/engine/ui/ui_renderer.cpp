@@ -15,6 +15,7 @@
 #include "engine/render/gpu/program.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_batching.h"
 #include "engine/ui/ui_system_impl.h"
 
 namespace engine {
@@ -167,21 +168,24 @@ bool UiRenderer::BuildMesh(const DrawItem& item, const OrderedList& list, Camera
 
 void UiRenderer::Upload(ListGpu& gpu, const OrderedList& list) {
     _scratch.Clear();
+    _source.clear();
+    _pieces.clear();
     gpu.batches.clear();
     for (const DrawItem& item : list.list->items) {
         const UiMesh& mesh = item.graphic->_cache->mesh;
         std::uint32_t base = std::uint32_t(_scratch.vertices.size());
         _scratch.vertices.insert(_scratch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
         for (const UiMeshPart& part : mesh.parts) {
-            std::uint32_t first = std::uint32_t(_scratch.indices.size());
+            const auto first = std::uint32_t(_source.size());
             for (std::uint32_t i = 0; i < part.indexCount; ++i)
-                _scratch.indices.push_back(base + mesh.indices[part.firstIndex + i]);
-            if (!gpu.batches.empty() && gpu.batches.back().texture == part.texture)
-                gpu.batches.back().count += part.indexCount;
-            else
-                gpu.batches.push_back({part.texture, first, part.indexCount});
+                _source.push_back(base + mesh.indices[part.firstIndex + i]);
+            _pieces.push_back({part.texture, false, PieceRect(_scratch.vertices, _source, first, part.indexCount),
+                               first, part.indexCount});
         }
     }
+    _runs.clear();
+    Regroup(_pieces, _source, _scratch.indices, _runs);
+    for (const BatchRun& r : _runs) gpu.batches.push_back({r.texture, r.first, r.count});
     Fill(gpu, _scratch, GL_DYNAMIC_DRAW);
     gpu.unclipped = list.world && std::all_of(_scratch.vertices.begin(), _scratch.vertices.end(),
                                               [](const UiVertex& v) { return v.clip == kNoClip; });
@@ -191,30 +195,41 @@ void UiRenderer::Upload(ListGpu& gpu, const OrderedList& list) {
         gpu.uploaded.Clear();
 }
 
-void UiRenderer::AddToWorld(const ListGpu& gpu, const Mat4& toWorld, bool depthTest) {
+void UiRenderer::AddToWorld(const ListGpu& gpu, const Mat4& toWorld, const Mat4& viewProjection, bool depthTest) {
     const std::uint32_t base = std::uint32_t(_worldMesh.vertices.size());
+    // Where each vertex lands on the screen, to tell which pieces of different canvases overlap there.
+    _onScreen.clear();
     for (UiVertex v : gpu.uploaded.vertices) {
         v.position = Vec3(toWorld * Vec4(v.position, 1));
         _worldMesh.vertices.push_back(v);
+        const Vec4 clip = viewProjection * Vec4(v.position, 1);
+        _onScreen.push_back(clip.w > 1e-5f ? Vec4(Vec2(clip) / clip.w, 0, 1) : Vec4(0));
     }
     for (const Batch& b : gpu.batches) {
-        const std::uint32_t first = std::uint32_t(_worldMesh.indices.size());
-        for (std::uint32_t i = 0; i < b.count; ++i)
-            _worldMesh.indices.push_back(base + gpu.uploaded.indices[b.first + i]);
-        WorldBatch* last = _worldBatches.empty() ? nullptr : &_worldBatches.back();
-        if (last && last->texture == b.texture && last->depthTest == depthTest)
-            last->count += b.count;
-        else
-            _worldBatches.push_back({b.texture, depthTest, first, b.count});
+        const auto first = std::uint32_t(_worldSource.size());
+        Vec4 rect(1e30f, 1e30f, -1e30f, -1e30f);
+        for (std::uint32_t i = 0; i < b.count; ++i) {
+            const std::uint32_t index = gpu.uploaded.indices[b.first + i];
+            _worldSource.push_back(base + index);
+            const Vec4& p = _onScreen[index];
+            if (p.w == 0) {  // behind the eye: anywhere
+                rect = Vec4(-1e30f, -1e30f, 1e30f, 1e30f);
+                continue;
+            }
+            rect = Vec4(std::min(rect.x, p.x), std::min(rect.y, p.y), std::max(rect.z, p.x), std::max(rect.w, p.y));
+        }
+        _worldPieces.push_back({b.texture, depthTest, rect, first, b.count});
     }
 }
 
 void UiRenderer::DrawWorld(Camera& camera, UiSystem::Stats& stats) {
-    if (_worldBatches.empty()) return;
+    if (_worldPieces.empty()) return;
     if (!_world.vao) CreateBuffers(_world);
+    _runs.clear();
+    Regroup(_worldPieces, _worldSource, _worldMesh.indices, _runs);
     Fill(_world, _worldMesh, GL_STREAM_DRAW);
     _program->Set("uMatrix", camera.ViewProjection());
-    for (const WorldBatch& b : _worldBatches) {
+    for (const BatchRun& b : _runs) {
         if (b.depthTest) {
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
@@ -226,7 +241,8 @@ void UiRenderer::DrawWorld(Camera& camera, UiSystem::Stats& stats) {
                        reinterpret_cast<const void*>(std::size_t(b.first) * sizeof(std::uint32_t)));
         ++stats.drawCalls;
     }
-    _worldBatches.clear();
+    _worldPieces.clear();
+    _worldSource.clear();
     _worldMesh.Clear();
 }
 
@@ -313,7 +329,7 @@ void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camer
             const Mat4 toWorld = root.CanvasToWorld();
             if (!InView(frustum, root, toWorld)) continue;
             if (gpu.unclipped) {
-                AddToWorld(gpu, toWorld, root.DepthTest());
+                AddToWorld(gpu, toWorld, camera->ViewProjection(), root.DepthTest());
                 continue;
             }
             DrawWorld(*camera, stats);

@@ -1,7 +1,8 @@
 // Engine-private. The batched 2D renderer: one shader for textured, coloured triangles clipped to
-// rectangles; per draw list one vertex buffer, uploaded only when a graphic in it changed; runs of one
-// texture drawn with one call. World canvases that clip nothing (a store's price tags) are carried into the
-// world on the CPU each frame and drawn together, back to front, a call per run of one texture.
+// rectangles; per draw list one vertex buffer, uploaded only when a graphic in it changed; pieces of one
+// texture drawn with one call wherever nothing between them overlaps them (see ui_batching.h). World canvases
+// that clip nothing (a store's price tags) are carried into the world on the CPU each frame and drawn
+// together, back to front where they overlap on the screen, a call per run of one texture.
 #pragma once
 
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/ui/glyph_atlas.h"
+#include "engine/ui/ui_batching.h"
 #include "engine/ui/ui_mesh.h"
 #include "engine/ui/ui_system.h"
 
@@ -44,11 +46,6 @@ private:
         UiMesh uploaded;         // a copy of what the buffers hold, for world canvases
         bool unclipped = false;  // no vertex of it is clipped
     };
-    struct WorldBatch {
-        TextureSlot texture;
-        bool depthTest = false;
-        std::uint32_t first = 0, count = 0;
-    };
     // Builds the graphic's triangles when anything they depend on changed; true when it did.
     bool BuildMesh(const struct DrawItem& item, const OrderedList& list, Camera* camera, Vec2 screen);
     ListGpu& GpuFor(Canvas* canvas);
@@ -57,7 +54,7 @@ private:
     // Binds the list's vertex array and replaces its buffers' content with `mesh`.
     static void Fill(const ListGpu& gpu, const UiMesh& mesh, unsigned usage);
     // Appends a world canvas's triangles, carried into the world, to the shared world batches.
-    void AddToWorld(const ListGpu& gpu, const Mat4& toWorld, bool depthTest);
+    void AddToWorld(const ListGpu& gpu, const Mat4& toWorld, const Mat4& viewProjection, bool depthTest);
     // Draws the shared world batches and empties them.
     void DrawWorld(Camera& camera, UiSystem::Stats& stats);
     void Upload(ListGpu& gpu, const OrderedList& list);
@@ -68,9 +65,14 @@ private:
     std::unique_ptr<gpu::Program> _program;
     std::vector<std::unique_ptr<ListGpu>> _lists;
     UiMesh _scratch;
+    std::vector<std::uint32_t> _source;  // a list's indices in drawing order, before they are regrouped
+    std::vector<BatchPiece> _pieces;
+    std::vector<BatchRun> _runs;
     ListGpu _world;  // buffers of the shared world batches
     UiMesh _worldMesh;
-    std::vector<WorldBatch> _worldBatches;
+    std::vector<std::uint32_t> _worldSource;
+    std::vector<BatchPiece> _worldPieces;
+    std::vector<Vec4> _onScreen;
 };
 
 }  // namespace engine

@@ -118,8 +118,8 @@ public:
     }
     template <class T>
     bool Has() const {
-        auto it = _objects.find(typeid(T));
-        return it != _objects.end() && it->second.Alive();
+        const Entry* entry = Lookup(typeid(T));
+        return entry && entry->Alive();
     }
 
     // Injects every mapped object, the container and its Injector included, in the order first registered.
@@ -139,7 +139,8 @@ private:
         Injectable* injectable = nullptr;
         IDisposable* disposable = nullptr;
         std::size_t order = 0;
-        bool Alive() const { return !tracked || !life.expired(); }
+        bool removed = false;  // hides an inherited entry of the type
+        bool Alive() const { return !removed && (!tracked || !life.expired()); }
         template <class T>
         static Entry Owned(std::shared_ptr<void> owned, T* typed) {
             Entry e = Referred(owned.get(), {}, typed);
@@ -208,12 +209,23 @@ private:
     template <class T>
     requires(!std::is_pointer_v<T> && !kIsSharedPtr<T>) void UninstallOne(const T& object) { Remove(typeid(object)); }
 
+    using Map = std::unordered_map<std::type_index, Entry>;
+
     void Put(std::type_index type, Entry entry);
     void Remove(std::type_index type);
+    // The entry under `type`, own or inherited; none when there is none or it was removed.
+    const Entry* Lookup(std::type_index type) const;
     const Entry& Find(std::type_index type) const;
+    // Every entry, own and inherited, in the order first registered.
+    std::vector<Entry> InOrder() const;
+    // The entries a child starts with: these, owned ones only referred to. Made once while nothing changes, and
+    // shared by every child made meanwhile (thousands of entities start from one container).
+    const std::shared_ptr<const Map>& ForChildren() const;
     void MapSelf();
 
-    std::unordered_map<std::type_index, Entry> _objects;
+    std::shared_ptr<const Map> _inherited;  // the parent's entries when this child was made
+    Map _objects;                           // this container's own entries, over the inherited ones
+    mutable std::shared_ptr<const Map> _forChildren;
     std::size_t _nextOrder = 0;
 };
 

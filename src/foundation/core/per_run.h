@@ -17,6 +17,15 @@ T& PerRun() {
     return world->Shared<T>();
 }
 
+// The running game's T when one was made; none otherwise, and when no game runs. Never makes one and never throws:
+// for destructors that clear what their object registered.
+template <class T>
+T* FindPerRun() {
+    engine::Engine* engine = engine::Engine::Current();
+    engine::World* world = engine ? engine->WorldOrNone() : nullptr;
+    return world ? world->FindShared<T>() : nullptr;
+}
+
 // Whether a game is running at all (static reads before start-up or during teardown give none).
 inline bool IsRunning() {
     engine::Engine* engine = engine::Engine::Current();

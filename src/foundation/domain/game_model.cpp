@@ -16,7 +16,6 @@
 #include "foundation/core/utilities/enum_utils.h"
 #include "foundation/domain/save_file.h"
 #include "foundation/domain/save_worker.h"
-#include "services/analytics/analytics_manager.h"
 
 namespace Game::Domain {
 
@@ -42,6 +41,7 @@ engine::Settings* StoredSettings() {
 template <class E>
 std::vector<std::string> Names(const std::vector<E>& values) {
     std::vector<std::string> names;
+    names.reserve(values.size());
     for (E value : values) names.push_back(Core::EnumUtils::GetName(value));
     return names;
 }
@@ -226,7 +226,7 @@ void GameModel::ConvertEnergyToTicketOldData() {
 void GameModel::CheckNewDataIsNull(const Config::GameConfig& config) {
     Domain::GameData& data = *_gameData;
     if (engine::Settings* settings = StoredSettings(); settings && !settings->HasKey(kDayIdKey)) {
-        Analytics::AnalyticsManager::SetDayIdSave(settings->GetInt(kDayKey, 0));
+        settings->SetInt(kDayIdKey, settings->GetInt(kDayKey, 0));
         settings->Save();
     }
     if (!data.QuestFinishClaim) data.QuestFinishClaim.emplace();

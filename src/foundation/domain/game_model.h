@@ -57,6 +57,10 @@ public:
     bool FlushSaves();
     // A save could not be written; the gameplay screen tells the player.
     engine::Signal<> SaveFailed;
+    // The store went up a level (LevelUp); the quest tracker counts it.
+    engine::Signal<> LeveledUp;
+    // A base or extra tutorial step was finished, by its key; start-up hands it to the analytics journal.
+    engine::Signal<std::string_view> TutorialStepFinished;
     // When the floor style is empty: the three styles from the configuration.
     void InitDefaultStyle(const Config::GameConfig& config);
 

@@ -7,8 +7,6 @@
 #include "foundation/config/product_config.h"
 #include "foundation/config/remote_config_service.h"
 #include "foundation/domain/game_model.h"
-#include "progression/quest/quest_tracking.h"
-#include "services/analytics/analytics_manager.h"
 
 namespace Game::Domain {
 
@@ -49,8 +47,7 @@ void GameModel::AddExperience(int amount) {
 
 void GameModel::LevelUp() {
     Add(_gameData->Level, 1);
-    if (auto* tracking = Quest::QuestTracking::Instance())
-        tracking->UpdateKeyQuestTracking(Quest::KeyQuestTracking::LevelStore, 1, Quest::QuestStageData::Discovery);
+    LeveledUp();
     SetChanged();
 }
 
@@ -190,7 +187,7 @@ void GameModel::SaveStyleTran(std::string styleCodeName) {
 bool GameModel::IsFinishTut(std::string_view keyTut) const { return Has(_gameData->TuTFinishs, keyTut); }
 
 void GameModel::FinishTut(std::string_view keyTut) {
-    Analytics::AnalyticsManager::EventTutFinish(std::string(keyTut));
+    TutorialStepFinished(keyTut);
     if (!_gameData->TuTFinishs) _gameData->TuTFinishs.emplace();
     _gameData->TuTFinishs->emplace_back(keyTut);
     SetChanged();
@@ -207,7 +204,7 @@ void GameModel::FinishTutExtra(std::string_view keyTut) {
     if (Has(_gameData->TutExtra, keyTut)) return;
     _gameData->TutExtra->emplace_back(keyTut);
     SetChanged();
-    Analytics::AnalyticsManager::EventTutFinish(std::string(keyTut));
+    TutorialStepFinished(keyTut);
 }
 
 void GameModel::AddTutExtra(std::string_view tutKey) {

@@ -66,6 +66,8 @@ void GamePlayState::Initialize() {
     stats->Init();
     if (auto* loading = Services::LoadingScreenContainer::Instance()) loading->LoadGameModel(_gameManager->Model);
     if (auto* quests = Quest::QuestTracking::Instance()) quests->LoadGameModel(_gameManager->Model);
+    _gameManager->Model->TutorialStepFinished.Connect(
+        [](std::string_view step) { Analytics::AnalyticsManager::EventTutFinish(std::string(step)); });
     // Before the level modules: the pools hand the quest system its box configurations when they start.
     if (auto* quests = Quest::QuestSystem::Instance()) quests->LoadGameModel(*_gameManager);
     _context->Install(_gameManager);

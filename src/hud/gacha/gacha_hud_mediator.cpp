@@ -35,9 +35,6 @@ using Self = GachaHudMediator;
 
 namespace {
 
-constexpr engine::Color kRollGreen = engine::Color::Hex(0x0DC26A);
-constexpr engine::Color kAdBlue = engine::Color::Hex(0x2CA8EE);
-constexpr engine::Color kLockedGrey = engine::Color::Hex(0xD4D4D4);
 constexpr int kStepRoll = 17, kStepGoToDecor = 18, kStepUseDecor = 22;
 
 Level::Modules::TutSystemModule* Tut() { return Level::Modules::TutSystemModule::Instance(); }
@@ -139,7 +136,7 @@ void GachaHudMediator::ResetPriceButton() {
     const float price = CurrentPrice();
     SetText(view.PriceGachaButtonMain, GachaRoll::PriceText(price));
     SetDot(view.IndicatorViewFree.Get(), price == 0);
-    SetColor(view.BGNomalGacha, kRollGreen);
+    SetColor(view.BGNomalGacha, kRollColor);
     SetButton(view.GachaButton, true);
 }
 
@@ -171,8 +168,8 @@ void GachaHudMediator::LockControls() {
     SetButton(view.GachaButton, false);
     SetButton(view.GachaWatchAdsButtonMain, false);
     SetButton(view.CloseButton, false);
-    SetColor(view.BGFreeGacha, kLockedGrey);
-    SetColor(view.BGNomalGacha, kLockedGrey);
+    SetColor(view.BGFreeGacha, kLockedColor);
+    SetColor(view.BGNomalGacha, kLockedColor);
     SetText(view.FreeGachaButtonMain, AdLabel(_gameModel->GameData().FreeGachaCount));
 }
 
@@ -220,12 +217,12 @@ void GachaHudMediator::UpdateFreeGachaButton() {
     const int count = _gameModel ? _gameModel->GameData().FreeGachaCount : 0;
     if (count < 1 || IsAdOff()) {
         SetButton(view.GachaWatchAdsButtonMain, false);
-        SetColor(view.BGFreeGacha, kLockedGrey);
+        SetColor(view.BGFreeGacha, kLockedColor);
         if (count <= 0) SetText(view.FreeGachaButtonMain, AdLabel(count));
         SetDot(view.IndicatorViewReward.Get(), false);
     } else {
         const bool ready = readyGachaFree && !_rolling;
-        SetColor(view.BGFreeGacha, ready ? kAdBlue : kLockedGrey);
+        SetColor(view.BGFreeGacha, ready ? kAdColor : kLockedColor);
         SetButton(view.GachaWatchAdsButtonMain, ready);
         if (engine::Label* countdown = view.TextCountDownTimeGachaFreeAds.Get())
             SetShown(&countdown->GetNode(), !readyGachaFree);

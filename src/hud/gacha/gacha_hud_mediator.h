@@ -36,6 +36,10 @@ public:
     static constexpr float kStripSeconds = 5;
     static constexpr const char* kNotEnoughMoney = "Not enough money";
     static constexpr const char* kNothingToWin = "Nothing to win right now";
+    // The roll buttons' backs: the paid roll green, the ad roll blue, a locked one grey.
+    static constexpr engine::Color kRollColor = engine::Color::Hex(0x0DC26A);
+    static constexpr engine::Color kAdColor = engine::Color::Hex(0x2CA8EE);
+    static constexpr engine::Color kLockedColor = engine::Color::Hex(0xD4D4D4);
 
     void InjectFields(Injection::Injector& inject) override;
 

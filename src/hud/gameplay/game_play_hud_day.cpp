@@ -212,7 +212,7 @@ void GamePlayHudMediator::OnEndDayBtnClick() {
     const float rate = TaxRate();
     // What the report shows is what the next day charges, even after a restart in between.
     daily->IsReported = true;
-    daily->TaxReported = income * rate;
+    daily->TaxReported = DailyReportMediator::TaxOf(income, rate);
     model.SaveGameData();
     auto report = _hudManager->ShowAdditional<DailyReportMediator>();
     report->ShowInfo(AnalyticsManager::DayIdSave() + 1, income, supply, income - supply,
@@ -238,7 +238,7 @@ void GamePlayHudMediator::OnNextDayBtnClick() {
             if (const auto& sold = daily->ProductCheckoutModel)
                 for (const auto& entry : *sold)
                     if (entry) income += entry->CurrentPriceModel.Price;
-            tax = income * TaxRate();
+            tax = DailyReportMediator::TaxOf(income, TaxRate());
         }
     }
 

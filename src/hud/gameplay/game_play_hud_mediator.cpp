@@ -16,6 +16,7 @@
 #include "foundation/core/timer.h"
 #include "hud/base/hud_manager.h"
 #include "hud/gameplay/deliver_container.h"
+#include "hud/quest/quest_container.h"
 #include "menus/shop/shop_container_mediator.h"
 #include "services/loading/loading_screen_container.h"
 #include "world/deliver/deliver_module.h"
@@ -266,10 +267,14 @@ void GamePlayHudMediator::OnChangeStateMainGamePad(bool active) {
     SetShown(view._groupButtonPad.Get(), active && crosshair);
 }
 
-// Raised with false when the checkout screen opens and true when it closes: the shop waits while serving.
+// Raised with false when the checkout screen opens and true when it closes: the shop waits while serving, and an
+// open quest list folds away, since from the desk it lies over the belt's customer end.
 void GamePlayHudMediator::OnPlayerChangeStateCheckout(bool enabled) {
     if (ItemIPointBtn* shop = View()._shopContainerButton.Get())
         if (engine::Button* button = shop->button.Get()) button->SetInteractable(enabled);
+    if (enabled) return;
+    if (auto* quests = View().GetNode().GetComponentInChildren<QuestContainer>(true); quests && quests->IsListQuestShow)
+        quests->OnActiveListUI(false);
 }
 
 void GamePlayHudMediator::OnClickAllInButton() { _gameManager->OnClickAllInButton(); }

@@ -29,11 +29,9 @@ void MarketPriceNotiHudMediator::Init() {
 void MarketPriceNotiHudMediator::OnCloseBtnClick() {
     auto self = shared_from_this();  // the hide drops this mediator
     MarketPriceNotiHudView& view = View();
-    if (PopupPool* pool = PopupPool::Instance()) {
-        engine::Node* next = pool->PopLastPopup();
-        // The notice's own view queued again (a second notice) waits for this hide, which would close it.
-        if (next && next != &view.GetNode()) next->SetActive(true);
-    }
+    // The next popup opens as it would have at once; the notice's own view queued again (a second notice) waits
+    // for this hide, which would close it.
+    PopupPool::HandOn(view.GetNode());
     _hudManager->HideAdditional<MarketPriceNotiHudMediator>();
 }
 

@@ -1,8 +1,10 @@
 // The queue of popups that open by themselves (the market price notice, the rating popup), so that only one of
 // them is on screen at a time. A popup that finds another queued waits hidden; each, when it closes, pops itself
-// off the front and shows the one queued after it. Entries are the popups' root objects, first in, first out.
+// off the front and shows the one queued after it. Entries are the popups' root objects, first in, first out,
+// each with the way it opens when its turn comes, so that a popup shown late is the same as one shown at once.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -16,7 +18,8 @@ namespace Game::UI {
 
 class PopupPool final : public engine::ComponentOf<PopupPool, Core::Singleton<PopupPool>> {
 public:
-    void AddToPool(engine::Node& popup);
+    // `show` opens the popup when it reaches the front of the queue; without it the root is just activated.
+    void AddToPool(engine::Node& popup, std::function<void()> show = {});
     // The newest queued popup, or none.
     engine::Node* GetLastPopup() const;
     // Takes the front entry (the popup closing) off, then returns the new front, or none.
@@ -34,7 +37,11 @@ protected:
     void Awake() override;
 
 private:
-    std::vector<engine::Weak<engine::Node>> _poolPopup;
+    struct Entry {
+        engine::Weak<engine::Node> popup;
+        std::function<void()> show;
+    };
+    std::vector<Entry> _poolPopup;
 };
 
 }  // namespace Game::UI

@@ -63,17 +63,28 @@ void RatingView::Show() {
     const bool queued = pool && pool->GetLastPopup();
     Log(std::string("_poolPopup [Rating] showing - isHasPopupPre: ") + (queued ? "True" : "False"));
     const bool rating = IsRating();
-    if (rating && pool && ParentContainer) pool->AddToPool(*ParentContainer.Get());
-    const bool onScreen = rating && !queued;
-    if (onScreen) {
-        // A fresh board each time it opens.
-        SetShown(BoardRating.Get(), true);
-        OnStarClick(_curStar);
+    engine::Weak<RatingView> self = this;
+    if (rating && pool && ParentContainer)
+        pool->AddToPool(*ParentContainer.Get(), [self] {
+            if (RatingView* view = self.Get()) view->Open();
+        });
+    if (rating && !queued) {
+        Open();
+    } else {
+        SetShown(ParentContainer.Get(), false);
+        SetShown(PanelAfterSubmit.Get(), false);
+        SetTimeScale(1);
     }
-    SetShown(ParentContainer.Get(), onScreen);
-    SetShown(PanelAfterSubmit.Get(), false);
-    SetTimeScale(onScreen ? 0 : 1);
     Log("[IARating]: StartLoadRatingApp!");
+}
+
+void RatingView::Open() {
+    // A fresh board each time it opens, at once or at its turn in the queue; the game stands still meanwhile.
+    SetShown(BoardRating.Get(), true);
+    OnStarClick(_curStar);
+    SetShown(ParentContainer.Get(), true);
+    SetShown(PanelAfterSubmit.Get(), false);
+    SetTimeScale(0);
 }
 
 void RatingView::OnStarClick(int index) {

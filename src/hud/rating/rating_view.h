@@ -34,6 +34,8 @@ public:
     // The player has not submitted yet.
     bool IsRating() const;
     void Show();
+    // Puts the popup on screen with a fresh board and stops the game's scaled time.
+    void Open();
     void Hiden();
     void OnStarClick(int index);
     void OnSubmitButtonClick();

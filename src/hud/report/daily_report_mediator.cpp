@@ -9,6 +9,7 @@
 #include "engine/online/analytics.h"
 #include "foundation/config/economy_config.h"
 #include "foundation/domain/game_model.h"
+#include "foundation/domain/money.h"
 #include "hud/base/hud_manager.h"
 #include "hud/gameplay/game_play_hud_mediator.h"
 #include "menus/shop/shop_container_mediator.h"
@@ -65,6 +66,10 @@ void DailyReportMediator::Hide() {
         if (ItemIPointBtn* b = button->Get()) b->RemoveAllEventOnClick();
 }
 
+float DailyReportMediator::TaxOf(float income, float rate) {
+    return Domain::Money::ConvertToMoney(income * rate).GetMoneyFloatValue();
+}
+
 void DailyReportMediator::ShowInfo(int day, float incomeValue, float supplyCost, float profit, int totalCustomer,
                                    int totalProduct, float taxRate) {
     _curday = day;
@@ -73,7 +78,7 @@ void DailyReportMediator::ShowInfo(int day, float incomeValue, float supplyCost,
     _profit = profit;
     _totalCustomer = totalCustomer;
     _totalProduct = totalProduct;
-    _tax = incomeValue * taxRate;
+    _tax = TaxOf(incomeValue, taxRate);
 
     DailyReportHudView& view = View();
     const Domain::DailyModel* daily = _gameManager->Model->GameData().DailyModel.get();

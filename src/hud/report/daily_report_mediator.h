@@ -29,6 +29,8 @@ public:
     void ShowInfo(int day, float incomeValue, float supplyCost, float profit, int totalCustomer, int totalProduct,
                   float taxRate);
     float Tax() const { return _tax; }
+    // The day's tax on `income` at `rate`, in whole cents: what the report shows is what the next day charges.
+    static float TaxOf(float income, float rate);
 
     void OnCloseClick();
     void OnNextDayClick();

@@ -160,6 +160,7 @@ void ShopContainer::ContainerActive(bool isActive, std::function<void()> callbac
         _slideIn = engine::To<float>(*panel, getY, setY, 0.f, kSlideSeconds).OnComplete([self] {
             if (!self) return;
             if (auto* tut = Tut()) tut->Refresh2DTut();
+            self->ShowWayOut();
             if (auto done = std::exchange(self->_onSlideIn, nullptr)) done();
         });
         return;

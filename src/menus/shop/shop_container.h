@@ -158,6 +158,8 @@ public:
     // The screen hand points somewhere: the decoration list holds still until the step ends.
     void OnActiveTut2DGlobal(bool isActive, engine::Node* target, engine::Vec3 offset, engine::Vec3 handOffset);
     void OnFinishTut();
+    // While the first lesson waits for something in the store, the hand points at the close button.
+    void ShowWayOut();
     void SetNotification(const std::string& text);
 
     void RemapReferences(const engine::CloneMap& map) override;
@@ -166,6 +168,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Puts the hand over `target` (where it is, without one), pulsing or still.
+    void PointHand(engine::RectTransform* target, bool pulse);
     void RefreshTab(int index);
     void ShowTab(int index);
     IShopContent* Content(int index) const;

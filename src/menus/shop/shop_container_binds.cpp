@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kStepBankDot = 3;
 constexpr float kHandScaleFrom = 0.9f, kHandScaleTo = 1.1f, kHandPulseSeconds = 0.5f;
+constexpr int kStepOrdered = 3;  // the base step that orders the first tray
 
 void SetShown(engine::Node* node, bool shown) {
     if (node && node->ActiveSelf() != shown) node->SetActive(shown);
@@ -255,6 +256,12 @@ void ShopContainer::OnActiveTut2D(bool isActive, engine::RectTransform* target) 
         ShowDot(ShopDot::BankTab, !covered && flags && flags->IsBankTab, false);
         ShowIndicatorGacha();
     }
+    PointHand(target, isActive);
+    if (!isActive) ShowWayOut();
+}
+
+void ShopContainer::PointHand(engine::RectTransform* target, bool pulse) {
+    engine::Node* hand = Tut2DContainer ? &Tut2DContainer->GetNode() : nullptr;
     engine::RectTransform* handRect = Tut2DContainer.Get();
     if (target && handRect) {
         // A target shown this frame (the cart's Buy) has its final box only once laid out.
@@ -269,7 +276,7 @@ void ShopContainer::OnActiveTut2D(bool isActive, engine::RectTransform* target) 
     }
     _sequenceFxHand.Kill();
     if (!hand) return;
-    if (isActive) {
+    if (pulse) {
         hand->SetLocalScale(engine::Vec3(kHandScaleFrom));
         _sequenceFxHand = engine::Scale(*hand, kHandScaleTo, kHandPulseSeconds)
                               .SetEase(engine::Ease::InOutSine)
@@ -277,6 +284,17 @@ void ShopContainer::OnActiveTut2D(bool isActive, engine::RectTransform* target) 
     } else {
         hand->SetLocalScale(engine::Vec3(1));
     }
+}
+
+void ShopContainer::ShowWayOut() {
+    auto* tut = Tut();
+    ItemIPointBtn* close = _btnClose.Get();
+    engine::Node* hand = Tut2DContainer ? &Tut2DContainer->GetNode() : nullptr;
+    if (!tut || !hand || IsTut2D()) return;
+    // From the order on, the first lesson goes on in the store: the hand shows the way out of the window.
+    const bool wanted = _isShowing && close && tut->IsFinishTut(kStepOrdered) && !tut->IsFinishedAllTut();
+    SetShown(hand, wanted);
+    if (wanted) PointHand(close->GetNode().GetComponent<engine::RectTransform>(), true);
 }
 
 void ShopContainer::OnActiveTut2DGlobal(bool /*isActive*/, engine::Node* /*target*/, engine::Vec3 /*offset*/,

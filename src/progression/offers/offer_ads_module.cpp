@@ -32,7 +32,8 @@ OfferAdsStatics* Statics() { return Core::IsRunning() ? &Core::PerRun<OfferAdsSt
 }  // namespace
 
 OfferAdsModule::~OfferAdsModule() {
-    if (OfferAdsStatics* statics = Statics(); statics && statics->instance == this) statics->instance = nullptr;
+    if (OfferAdsStatics* statics = Core::FindPerRun<OfferAdsStatics>(); statics && statics->instance == this)
+        statics->instance = nullptr;
 }
 
 OfferAdsModule* OfferAdsModule::Instance() {

@@ -33,7 +33,8 @@ RewardFreeStatics* Statics() { return Core::IsRunning() ? &Core::PerRun<RewardFr
 }  // namespace
 
 RewardFreeModule::~RewardFreeModule() {
-    if (RewardFreeStatics* statics = Statics(); statics && statics->instance == this) statics->instance = nullptr;
+    if (RewardFreeStatics* statics = Core::FindPerRun<RewardFreeStatics>(); statics && statics->instance == this)
+        statics->instance = nullptr;
 }
 
 RewardFreeModule* RewardFreeModule::Instance() {

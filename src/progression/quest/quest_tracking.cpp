@@ -31,8 +31,22 @@ void QuestTracking::Awake() {
 }
 
 void QuestTracking::OnDestroy() {
+    StopCountingLevelUps();
     auto* slot = Slot();
     if (slot && slot->Get() == this) slot->Reset();
+}
+
+void QuestTracking::LoadGameModel(const std::shared_ptr<Domain::GameModel>& gameModel) {
+    StopCountingLevelUps();
+    _gameModel = gameModel;
+    if (!gameModel) return;
+    _levelUpConnection = gameModel->LeveledUp.Connect(
+        LifeToken(), [this] { UpdateKeyQuestTracking(KeyQuestTracking::LevelStore, 1, QuestStageData::Discovery); });
+}
+
+void QuestTracking::StopCountingLevelUps() {
+    if (auto model = _gameModel.lock(); model && _levelUpConnection) model->LeveledUp.Disconnect(_levelUpConnection);
+    _levelUpConnection = 0;
 }
 
 Domain::GameModel& QuestTracking::Model() const {
@@ -79,6 +93,7 @@ std::vector<KeyQuestInfo> QuestTracking::GetInfoKeyQuest(const std::vector<KeyQu
 
 std::vector<KeyQuestInfo> QuestTracking::GetAllInfoKeyQuest(QuestStageData stage) const {
     std::vector<KeyQuestInfo> infos;
+    infos.reserve(kKeyQuestTrackingCount);
     for (int i = 0; i < kKeyQuestTrackingCount; ++i) infos.push_back(GetInfoKeyQuest(KeyQuestTracking(i), stage));
     return infos;
 }

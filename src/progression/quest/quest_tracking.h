@@ -23,8 +23,9 @@ public:
     // The registered tracker, else the first active one in the loaded scenes; none when there is none.
     static QuestTracking* Instance();
 
-    // Not owned: the game manager owns the model. Set when play starts, before any report.
-    void LoadGameModel(const std::shared_ptr<Domain::GameModel>& gameModel) { _gameModel = gameModel; }
+    // Not owned: the game manager owns the model. Set when play starts, before any report. From then on each of
+    // the model's level-ups counts once towards LevelStore.
+    void LoadGameModel(const std::shared_ptr<Domain::GameModel>& gameModel);
 
     // Adds `value` to the counter now and raises EventUpdateInfoTrackingQuest with its new value.
     void UpdateKeyQuestTracking(KeyQuestTracking key, double value = 1, QuestStageData stage = QuestStageData::Daily);
@@ -64,8 +65,10 @@ protected:
 
 private:
     Domain::GameModel& Model() const;
+    void StopCountingLevelUps();
 
     std::weak_ptr<Domain::GameModel> _gameModel;
+    int _levelUpConnection = 0;
 };
 
 }  // namespace Game::Quest

@@ -51,7 +51,8 @@ TutSystemModule::TutSystemModule(TutSystemModuleView* view) : ModuleOf(view) {
 }
 
 TutSystemModule::~TutSystemModule() {
-    if (TutStatics* statics = Statics(); statics && statics->instance == this) statics->instance = nullptr;
+    if (TutStatics* statics = Core::FindPerRun<TutStatics>(); statics && statics->instance == this)
+        statics->instance = nullptr;
 }
 
 TutSystemModule* TutSystemModule::Instance() {

@@ -16,7 +16,7 @@ void CloudServicesInit::Awake() { FirstInstance<CloudServicesInit>::Register(*th
 
 void CloudServicesInit::OnDestroy() { FirstInstance<CloudServicesInit>::Unregister(*this); }
 
-void CloudServicesInit::InitServices(OnSuccess onSuccess, OnError onError) {
+void CloudServicesInit::InitServices(const OnSuccess& onSuccess, const OnError& onError) {
     if (_isStarted) return;
     _isStarted = true;
     engine::World& world = GetWorld();
@@ -27,7 +27,7 @@ void CloudServicesInit::InitServices(OnSuccess onSuccess, OnError onError) {
     }
     // The answer runs on the frame loop, and only while this component lives.
     engine::Weak<CloudServicesInit> self(this);
-    std::function<void(std::string)> done = [self, onSuccess, onError](std::string error) {
+    std::function<void(std::string)> done = [self, onSuccess, onError](const std::string& error) {
         if (auto* init = self.Get()) init->Finish(error, onSuccess, onError);
     };
     if (auto* mainThread = world.GetSystem<engine::online::MainThread>()) done = mainThread->Bind(std::move(done));

@@ -21,7 +21,7 @@ public:
 
     // Starts the cloud services once; `onSuccess` or `onError` runs (when set) on the frame loop when the start
     // has ended, right after IsInit turns true. A world without a cloud-services provider counts as a failure.
-    void InitServices(OnSuccess onSuccess, OnError onError);
+    void InitServices(const OnSuccess& onSuccess, const OnError& onError);
     bool IsInit() const { return _isInit; }
 
 protected:

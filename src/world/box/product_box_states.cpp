@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "characters/player/player_controller.h"
 #include "characters/player/states/player_holding_states.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/node.h"
+#include "foundation/core/per_run.h"
 #include "foundation/core/sound/sound_manager.h"
 #include "foundation/domain/save_records.h"
 #include "world/box/product_box_controller.h"
@@ -42,6 +44,81 @@ void PlayBoxSound(Core::SoundFXID id) {
 
 // ---- initialize
 
+// The boxes still in their first state, looked after by one fixed-step listener rather than one each: most lie
+// asleep where they were put, and only one whose object moved since it was last found in place can be lost. A
+// check moves nothing but its own box, so one listener for all does what one each did.
+// The boxes still in their first state, looked after by one fixed-step listener rather than one each: most lie
+// asleep where they were put, and only one whose object moved since it was last found in place can be lost. A
+// check moves nothing but its own box, so one listener for all does what one each did.
+class ProductBoxInitializeState::Watch final : public std::enable_shared_from_this<Watch> {
+public:
+    explicit Watch(const Injection::Inject<Core::Timer>& timer) : _timer(timer) {}
+    ~Watch() { Listen(false); }
+
+    // The running game's watch on `timer`, shared by the states it looks after.
+    static std::shared_ptr<Watch> For(const Injection::Inject<Core::Timer>& timer) {
+        std::weak_ptr<Watch>& current = Core::PerRun<Current>().watch;
+        std::shared_ptr<Watch> watch = current.lock();
+        if (!watch || watch->_timer.Get() != timer.Get()) {
+            watch = std::make_shared<Watch>(timer);
+            current = watch;
+        }
+        return watch;
+    }
+
+    void Add(ProductBoxInitializeState& state, engine::Node* node) {
+        if (_live++ == 0) Listen(true);
+        auto shared = std::static_pointer_cast<ProductBoxInitializeState>(state.shared_from_this());
+        _entries.push_back({&state, shared, node, 0});
+    }
+    void Remove(const ProductBoxInitializeState& state) {
+        for (Entry& entry : _entries)
+            if (entry.raw == &state) {
+                entry.raw = nullptr;
+                if (--_live == 0) Listen(false);
+                return;
+            }
+    }
+
+private:
+    struct Current {
+        std::weak_ptr<Watch> watch;
+    };
+    struct Entry {
+        const ProductBoxInitializeState* raw;  // none once it left
+        std::weak_ptr<ProductBoxInitializeState> state;
+        engine::Weak<engine::Node> node;  // the box's object
+        std::uint64_t seen;
+    };
+
+    void Listen(bool on) {
+        Core::Timer* timer = _timer.Get();
+        if (!timer) return;
+        const auto listener = engine::Delegate<>::Bind(this, &Watch::OnFixedTick);
+        on ? timer->FIXED_TICK.Add(listener) : timer->FIXED_TICK.Remove(listener);
+    }
+
+    // In the order the boxes came; one that comes during the step is looked at from the next.
+    void OnFixedTick() {
+        const std::size_t n = _entries.size();
+        for (std::size_t i = 0; i < n && i < _entries.size(); ++i) {
+            if (!_entries[i].raw) continue;
+            const engine::Node* node = _entries[i].node.Get();
+            if (node && node->TransformVersion() == _entries[i].seen) continue;
+            std::uint64_t seen = _entries[i].seen;
+            if (auto state = _entries[i].state.lock()) {
+                state->CheckLost(seen);
+                if (i < _entries.size()) _entries[i].seen = seen;
+            }
+        }
+        std::erase_if(_entries, [](const Entry& entry) { return !entry.raw; });
+    }
+
+    Injection::Inject<Core::Timer> _timer;
+    std::vector<Entry> _entries;
+    int _live = 0;
+};
+
 void ProductBoxInitializeState::InjectFields(Injection::Injector& inject) {
     ProductBoxState::InjectFields(inject);
     inject(_goPoolModule, _timer);
@@ -64,16 +141,26 @@ void ProductBoxInitializeState::Initialize() {
         model.SetChanged();
     }
     view->PlayAnimation(model.IsOpen, true);
-    _timer->FIXED_TICK.Add(engine::Delegate<>::Bind(this, &ProductBoxInitializeState::OnFixedTick));
+    _watch = Watch::For(_timer);
+    _watch->Add(*this, &view->GetNode());
 }
 
 void ProductBoxInitializeState::Dispose() {
-    if (Core::Timer* timer = _timer.Get())
-        timer->FIXED_TICK.Remove(engine::Delegate<>::Bind(this, &ProductBoxInitializeState::OnFixedTick));
+    if (!_watch) return;
+    _watch->Remove(*this);
+    _watch.reset();
 }
 
-void ProductBoxInitializeState::OnFixedTick() {
-    if (_productBoxController->ReturnIfLost(_goPoolModule.Get())) _productBoxController->WritePose();
+void ProductBoxInitializeState::CheckLost(std::uint64_t& seen) {
+    ProductBoxController& box = *_productBoxController;
+    const ProductBoxView* view = box.View();
+    if (!view) return;
+    // The pose is a function of the transform: one unchanged since it was found in place is in place still.
+    const std::uint64_t version = view->GetNode().TransformVersion();
+    if (version == seen) return;
+    const bool lost = box.ReturnIfLost(_goPoolModule.Get());
+    if (lost) box.WritePose();
+    seen = lost ? 0 : version;
 }
 
 // ---- idle

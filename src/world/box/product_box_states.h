@@ -2,6 +2,8 @@
 // flying into the player's hands (move to player). The carried ones are in product_box_hand_states.h.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -24,15 +26,20 @@ class IProductBoxPool;
 // the world before anyone touches it (a record saved below the floor) is brought back there.
 class ProductBoxInitializeState final : public ProductBoxState {
 public:
+    class Watch;
+
     void InjectFields(Injection::Injector& inject) override;
     void Initialize() override;
     void Dispose() override;
 
-private:
-    void OnFixedTick();
+    // Brings the box back when it is lost; `seen` is the version of the object's transform last found in place
+    // (0: look again), and nothing is looked at while it stands.
+    void CheckLost(std::uint64_t& seen);
 
+private:
     Injection::Inject<IProductBoxPool> _goPoolModule;
     Injection::Inject<Core::Timer> _timer;
+    std::shared_ptr<Watch> _watch;
 };
 
 // Lying loose and touchable. At each physics step while it moves, the pose goes into the record; a fast box is

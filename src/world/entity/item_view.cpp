@@ -43,6 +43,14 @@ void ItemView::OnModelChanged(ItemModel& model) {
     }
 }
 
+bool ItemView::Shows(const ItemModel& model) const {
+    const engine::Collider* c = collider.Get();
+    if (c && c->Enabled() == model.IsLocked) return false;
+    if (_isTutorial) return true;
+    const engine::Outline* line = outline.Get();
+    return !line || line->Enabled() == (!model.IsLocked && (model.IsOutline || model.IsPickable));
+}
+
 void ItemView::SetOutlineVisible(bool visible) {
     if (auto* line = outline.Get()) line->SetVisible(visible);
 }

@@ -55,6 +55,9 @@ public:
     void PlayerLongHoldItem() { PLAYER_LONGHOLD_ITEM.Invoke(*this); }
 
     void TurnOnCollider(bool enable);
+    // Whether the collider and outline are already as a change of `model` would set them: marking it changed
+    // would do nothing here.
+    bool Shows(const ItemModel& model) const;
     // Takes the collider from the object when unset; enables a disabled one before making it a trigger.
     void SetTriggerCollide(bool isTrigger);
     // Shows the lock sign with `content` (untouched when it shows that text already); nothing without a sign.

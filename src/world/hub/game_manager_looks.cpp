@@ -111,31 +111,41 @@ bool GameManager::IsWithinPickRange(const engine::Vec3& playerPosition, const en
 }
 
 void GameManager::CheckPickable(const engine::Vec3& playerPosition) {
-    // Copies: a listener of a changed item may take it off its list.
-    const auto boxes = _productBoxes;
-    for (const auto& box : boxes) {
+    // An item's model is observed by its own view alone, so marking it changed does nothing while its reach is as
+    // it was and the view shows it already: only the others are marked, in the order of the lists. They are
+    // gathered first and held, as a listener of a changed item may take it off its list.
+    struct Mark {
+        std::shared_ptr<Level::Entity::ItemController> item;
+        bool pickable;
+    };
+    std::vector<Mark> marks;
+    auto check = [&](const std::shared_ptr<Level::Entity::ItemController>& item, const engine::Node* node) {
+        const bool pickable = node && IsWithinPickRange(playerPosition, node->Position());
+        const Level::Entity::ItemModel& model = item->Model();
+        const Level::Entity::ItemView* view = item->View();
+        if (model.IsPickable != pickable || (view && view->Model().get() == &model && !view->Shows(model)))
+            marks.push_back({item, pickable});
+    };
+    for (const auto& box : _productBoxes) {
         if (!box || box->IsDisposed() || !box->ItemController()) continue;
-        auto& model = box->ItemController()->Model();
-        if (model.IsLocked) continue;
+        if (box->ItemController()->Model().IsLocked) continue;
         const Level::Entity::ProductBoxView* view = box->View();
-        model.IsPickable = view && IsWithinPickRange(playerPosition, view->GetNode().Position());
-        Touch(model);
+        check(box->ItemController(), view ? &view->GetNode() : nullptr);
     }
     // The desk's lock is not asked: its view shows no outline while locked anyway.
     if (CheckoutController && CheckoutController->ItemController()) {
-        auto& model = CheckoutController->ItemController()->Model();
         const Level::Entity::CheckoutView* view = CheckoutController->View();
-        model.IsPickable = view && IsWithinPickRange(playerPosition, view->GetNode().Position());
-        Touch(model);
+        check(CheckoutController->ItemController(), view ? &view->GetNode() : nullptr);
     }
-    const auto tags = _priceTags;
-    for (const auto& tag : tags) {
-        auto& model = tag->Model();
-        if (model.IsLocked) continue;
+    for (const auto& tag : _priceTags) {
+        if (tag->Model().IsLocked) continue;
         // A tag whose object is gone is out of reach.
         const Level::Entity::ItemView* view = tag->View();
-        model.IsPickable = view && IsWithinPickRange(playerPosition, view->GetNode().Position());
-        Touch(model);
+        check(tag, view ? &view->GetNode() : nullptr);
+    }
+    for (const Mark& mark : marks) {
+        mark.item->Model().IsPickable = mark.pickable;
+        Touch(mark.item->Model());
     }
 }
 

@@ -5,8 +5,10 @@
 // while shoppers take goods from the racks and pay a hired cashier or the self-checkout. The books are checked from
 // the file after every kill, and the next child boots on it; at the end the folder boots once more here.
 //
-// QV_ABUSE_KILLS (or QV_ABUSE_LONG=1: 200) sets the kills at random moments; each of the six stages of a write
-// has its own kills on top (1, or 5 in the long run).
+// QV_ABUSE_KILLS (or QV_ABUSE_LONG=1: 200) sets the kills at random moments, every other one after the child's
+// first sale so that kills land among sales; QV_ABUSE_KILL_PARTS (1, or 8 in the long run) splits them into that
+// many tests, each on its own folder, for the shards of a long run. Each of the six stages of a write has its own
+// kills on top (1, or 5 in the long run).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -43,6 +45,7 @@ constexpr float kBoxPrice = 10;  // a box of apples; no rack sells apples, so th
 constexpr const char* kChildDir = "QV_KILL_CHILD_DIR";
 constexpr const char* kChildSeed = "QV_KILL_CHILD_SEED";
 constexpr const char* kPlaying = "quorvel-kill: playing";
+constexpr const char* kSold = "quorvel-kill: sold";  // printed by the child after each sale it sees booked
 
 // Level 7, the tutorial done, the sign open, racks of bread and pasta priced, the self-checkout on for good.
 std::string KillSave() {
@@ -150,6 +153,10 @@ TEST(KillChild, PlaysBusily) {
     ASSERT_TRUE(booted.Balance()) << "as booted: " << booted.Text();
     std::printf("%s\n", kPlaying);
     std::fflush(stdout);
+    auto checkedOut = [&] {
+        return model.GameData().DailyModel ? model.GameData().DailyModel->CustomersCheckoutFinishedCount : 0;
+    };
+    int sold = checkedOut();
     bool hired = false;
     for (int i = 0; host.Seconds() < 600; ++i) {
         if (!hired && Game::Core::GameStattics::CashierBannerIsShowing()) {
@@ -174,6 +181,11 @@ TEST(KillChild, PlaysBusily) {
             model.SaveGameData();
         }
         ASSERT_TRUE(host.Run("wait " + std::to_string(0.1 + 0.1 * double(random() % 5)), error)) << error;
+        if (checkedOut() > sold) {
+            sold = checkedOut();
+            std::printf("%s %d at %.1f s\n", kSold, sold, host.Seconds());
+            std::fflush(stdout);
+        }
     }
 }
 
@@ -250,9 +262,23 @@ std::string End(Child& child) {
 }
 
 struct KillCase {
-    const char* name;
-    int stage;  // of the write the kill comes after; 0: from outside, at random moments of play
+    std::string name;
+    int stage;      // of the write the kill comes after; 0: from outside, at random moments of play
+    int part = 0;   // of the kills at random moments
+    int kills = 0;  // at random moments, in this part
 };
+std::vector<KillCase> KillCases() {
+    std::vector<KillCase> cases;
+    const int parts = KillParts();
+    for (int part = 0; part < parts; ++part)
+        cases.push_back({parts == 1 ? "AtRandomMoments" : "AtRandomMoments_" + std::to_string(part), 0, part,
+                         Kills() / parts + (part < Kills() % parts ? 1 : 0)});
+    const char* stages[] = {
+        "AfterTheTemporaryFileIsMade", "AfterItIsWritten", "AfterItIsSynced", "AfterItIsClosed", "AfterTheRename",
+        "AfterTheFolderIsSynced"};
+    for (int stage = 1; stage <= 6; ++stage) cases.push_back({stages[stage - 1], stage});
+    return cases;
+}
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
 
 class KillSaves : public ::testing::TestWithParam<KillCase> {
@@ -263,10 +289,13 @@ protected:
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
         std::ofstream(_dir / "settings.json") << R"({"IsAllowPrivacy": 1})";
+        // The staff group is taken only whole (both offers' intervals above 0): a cashier offered soon after the
+        // boot, who walks and takes payments briskly, so that sales come within seconds of play.
         std::ofstream(_dir / "remote-config.json")
-            << R"({"RemoteInGameConfig": {"DayInRealTime": 600}, "RemoteEmployeeConfig": {"CashierAdsInterval": 10,
-                  "CashierAdsShowTime": 20, "CashierWorkingDuration": 3600, "CashierWalkSpeed": 1.5,
-                  "CashierPaymentDuration": 1}})";
+            << R"({"RemoteInGameConfig": {"DayInRealTime": 600}, "RemoteEmployeeConfig": {"CashierAdsInterval": 1,
+                  "CashierAdsShowTime": 60, "CashierWorkingDuration": 3600, "CashierWalkSpeed": 3,
+                  "CashierPaymentDuration": 1, "RestockerAdsInterval": 3600, "RestockerAdsShowTime": 20,
+                  "RestockerWorkingDuration": 300, "RestockerWalkSpeed": 1.5}})";
         NewStore();
     }
     void TearDown() override {
@@ -279,20 +308,25 @@ protected:
 
 TEST_P(KillSaves, TheSaveAlwaysLoadsAndHoldsWholeTransactions) {
     const KillCase c = GetParam();
-    std::mt19937 random(20270104u + unsigned(c.stage));
-    const int rounds = c.stage ? (LongRun() ? 5 : 1) : Kills();
+    std::mt19937 random(20270104u + unsigned(c.stage) + 1000u * unsigned(c.part));
+    const int rounds = c.stage ? (LongRun() ? 5 : 1) : c.kills;
     const auto started = std::chrono::steady_clock::now();
-    int sales = 0, bought = 0, fresh = 0;
+    int sales = 0, bought = 0, fresh = 0, afterSales = 0;
     for (int r = 0; r < rounds; ++r) {
         // After stage N of one of the first writes of the child, the boot's own among them.
         const std::string killWrite = c.stage ? std::to_string(c.stage) + ":" + std::to_string(2 + random() % 24) : "";
-        const std::string context = std::string(c.name) + ", round " + std::to_string(r) +
+        const std::string context = c.name + ", round " + std::to_string(r) +
                                     (killWrite.empty() ? "" : " (QV_TEST_KILL_WRITE=" + killWrite + ")");
-        Child child = Spawn(_dir, unsigned(r + 1) * 7919u + unsigned(c.stage), killWrite);
+        Child child = Spawn(_dir, unsigned(r + 1) * 7919u + unsigned(c.stage) + 104729u * unsigned(c.part), killWrite);
         ASSERT_GT(child.pid, 0) << context << ": no child";
         const bool playing = ReadUntil(child, kPlaying, 300);
         if (!c.stage) {
             ASSERT_TRUE(playing) << context << ": the child did not come to play:\n" << child.output;
+            // Every other kill waits for the child's first sale: the rest of the play is sales and orders.
+            if (r % 2 == 1) {
+                ASSERT_TRUE(ReadUntil(child, kSold, 300)) << context << ": the child sold nothing:\n" << child.output;
+                ++afterSales;
+            }
             ReadUntil(child, nullptr, 0.05 + 15.0 * double(random() % 1000) / 1000);
         } else if (playing) {
             ReadUntil(child, nullptr, 120);  // until the write kills it
@@ -302,13 +336,18 @@ TEST_P(KillSaves, TheSaveAlwaysLoadsAndHoldsWholeTransactions) {
         ASSERT_EQ(ended, "killed") << context << ": before the kill:\n" << child.output;
         const Books books = BooksOf(_dir);
         ASSERT_TRUE(books.read) << context << ": " << books.error;
-        ASSERT_TRUE(books.Balance()) << context << ": the books do not balance: " << books.Text();
+        ASSERT_TRUE(books.Balance()) << context << ": the books do not balance: " << books.Text() << "\nthe child:\n"
+                                     << child.output;
         sales += books.sold;
         bought += books.boxes + books.queued;
         if (books.boxes + books.queued >= 40) {  // a store piled with boxes boots slower and slower: start again
             NewStore();
             ++fresh;
         }
+    }
+
+    if (afterSales > 0) {
+        EXPECT_GT(sales, 0) << "no kill found a sale in the save";
     }
 
     // A last boot here: the save loads into the game, whole, and the writes cut short left nothing behind.
@@ -326,9 +365,9 @@ TEST_P(KillSaves, TheSaveAlwaysLoadsAndHoldsWholeTransactions) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
-        "kills: %s: %d, the books balanced after each (sales and boxes of apples seen in the saves: %d and %d; "
-        "%d fresh stores); %.0f s\n",
-        c.name, rounds, sales, bought, fresh, seconds);
+        "kills: %s: %d (%d after a sale), the books balanced after each (sales and boxes of apples seen in the "
+        "saves: %d and %d; %d fresh stores); %.0f s\n",
+        c.name.c_str(), rounds, afterSales, sales, bought, fresh, seconds);
 }
 
 // Found by the kills: an order delivered at once saved the payment with the first line's boxes only, the other
@@ -357,12 +396,8 @@ TEST(KillFound, AnOrderDeliveredAtOnceIsSavedWholeBeforeItsFirstBoxShows) {
     std::filesystem::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, KillSaves,
-                         ::testing::Values(KillCase{"AtRandomMoments", 0}, KillCase{"AfterTheTemporaryFileIsMade", 1},
-                                           KillCase{"AfterItIsWritten", 2}, KillCase{"AfterItIsSynced", 3},
-                                           KillCase{"AfterItIsClosed", 4}, KillCase{"AfterTheRename", 5},
-                                           KillCase{"AfterTheFolderIsSynced", 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kills, KillSaves, ::testing::ValuesIn(KillCases()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace abuse

@@ -160,7 +160,8 @@ protected:
         _host.reset();
         if (!HasFailure()) std::filesystem::remove_all(_dir);
     }
-    // Closes whatever the touches left open, as a player would, by its close buttons.
+    // Closes whatever the touches left open, as a player would, by its close buttons, and steps back from the desk
+    // when the touches left the player serving there (NewGame_3 did: no walking until Leave is tapped).
     void CloseScreens() {
         std::string error;
         // An ad left playing holds the game's clock until its card is closed, as it would for a player.
@@ -169,6 +170,7 @@ protected:
             if (!_host->Run("tap \"BtnClose\"", error)) break;
             _host->Run("wait 0.6", error);
         }
+        if (_host->Run("tap \"BtnLeave\"", error)) _host->Run("wait 1", error);
     }
 
     std::filesystem::path _dir;

@@ -15,6 +15,7 @@ protected:
     static constexpr std::int32_t kFinger = 3;
 
     FindItemTest() { StartPlay(); }
+    // NOLINTNEXTLINE(bugprone-exception-escape): the fixture's game runs until the base class ends it
     ~FindItemTest() override { GameManager::SetStoreUI(false); }
 
     // Finger down at `at`, released `seconds` later in one frame.

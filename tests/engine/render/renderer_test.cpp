@@ -250,5 +250,28 @@ TEST_F(RenderTest, IconFramesTheModelOnATransparentGround) {
     EXPECT_EQ(pixels[3], 0) << "corners stay transparent";
 }
 
+// A mesh that lets go of its data once uploaded still draws, counts its triangles, and takes new data.
+TEST_F(RenderTest, AMeshThatLetsGoOfItsDataDrawsAsBefore) {
+    AddCamera(Vec3(0, 0, -15));
+    auto paint = Material::Create("paint", Color(0.9f, 0.2f, 0.2f));
+    MeshRenderer& box = AddBox(Vec3(0), Vec3(8), paint);  // too large to be merged: drawn with its own mesh
+    Frame();
+    const Color kept = PixelAt(kSize.x / 2, kSize.y / 2);
+    ASSERT_GT(kept.r, kept.g + 0.2f) << "the red box fills the middle";
+    auto mesh = Mesh::Create(box.GetMesh()->Data(), "Drawn");
+    mesh->LetGoOfDataOnUpload();
+    const std::size_t triangles = mesh->TriangleCount();
+    box.SetMesh(mesh);
+    Frame();
+    EXPECT_TRUE(mesh->Data().positions.empty());
+    EXPECT_EQ(mesh->TriangleCount(), triangles);
+    const Color drawn = PixelAt(kSize.x / 2, kSize.y / 2);
+    EXPECT_EQ(drawn.ToVec4(), kept.ToVec4());
+    mesh->SetData(CubeMesh()->Data());
+    EXPECT_EQ(mesh->Data().positions.size(), CubeMesh()->VertexCount());
+    Frame();
+    EXPECT_TRUE(mesh->Data().positions.empty());
+}
+
 }  // namespace
 }  // namespace engine::test

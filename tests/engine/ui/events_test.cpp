@@ -231,24 +231,27 @@ TEST_F(UiEvents, SlidersTogglesAndDropdowns) {
     EXPECT_EQ(seen, (std::vector<float>{1, 8}));
     EXPECT_NEAR(fill.CanvasRect().size.x, 480, 0.5f);
 
-    // Toggles in a group: one on at a time.
-    Node& groupNode = AddUiNode(canvas->GetNode(), "Group").GetNode();
-    auto& group = groupNode.AddComponent<ToggleGroup>();
-    std::vector<Toggle*> toggles;
-    for (int i = 0; i < 3; ++i) {
-        RectTransform& rt = Centered(groupNode, "Toggle" + std::to_string(i), Vec2(-300 + 300 * i, 0), Vec2(100, 100));
-        rt.GetNode().AddComponent<Image>();
-        toggles.push_back(&rt.GetNode().AddComponent<Toggle>());
-        toggles.back()->SetGroup(&group);
-    }
-    toggles[0]->SetIsOn(true);
+    // A toggle turns over at each tap, showing its check while on, and not while it cannot be used.
+    RectTransform& toggleRect = Centered(canvas->GetNode(), "Toggle", Vec2(300, 0), Vec2(100, 100));
+    toggleRect.GetNode().AddComponent<Image>();
+    RectTransform& checkRect = AddUiNode(toggleRect.GetNode(), "Check");
+    checkRect.Stretch();
+    Image& check = checkRect.GetNode().AddComponent<Image>();
+    Toggle& toggle = toggleRect.GetNode().AddComponent<Toggle>();
+    toggle.checkGraphic = &check;
+    std::vector<bool> turned;
+    toggle.onValueChanged.Connect([&](bool on) { turned.push_back(on); });
     Frame();
     Tap({960 + 300, 540});
-    EXPECT_FALSE(toggles[0]->IsOn());
-    EXPECT_TRUE(toggles[2]->IsOn());
-    Tap({960 + 300, 540});  // the one on stays on
-    EXPECT_TRUE(toggles[2]->IsOn());
-    EXPECT_EQ(group.ActiveToggles().size(), 1u);
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(check.Enabled());
+    Tap({960 + 300, 540});
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_FALSE(check.Enabled());
+    toggle.SetInteractable(false);
+    Tap({960 + 300, 540});
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(turned, (std::vector<bool>{true, false}));
 }
 
 TEST_F(UiEvents, DropdownOpensAboveEverythingAndClosesOnChoiceOrOutsideTap) {

@@ -270,14 +270,53 @@ TEST_F(UiDrawing, WorldCanvasDrawsWithTheMainCamera) {
     gl.Target(320, 240, 0, 0, 0);
     Frame();
     std::vector<std::uint8_t> px = gl.Read();
-    const std::uint8_t* centre = &px[(120 * 320 + 160) * 4];
+    const std::uint8_t* centre = &px[std::size_t(120 * 320 + 160) * 4];
     EXPECT_TRUE(Near(centre, Color::Hex(0xd03030), 3));
-    EXPECT_TRUE(Near(&px[(5 * 320 + 5) * 4], Color(0, 0, 0), 3));  // a metre wide at 2 m fills only the middle
+    EXPECT_TRUE(
+        Near(&px[std::size_t(5 * 320 + 5) * 4], Color(0, 0, 0), 3));  // a metre wide at 2 m fills only the middle
     // Touches reach it through the camera.
     auto hits = ui.RaycastAll({160, 120});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].distance, 2.f, 0.01f);
     EXPECT_TRUE(ui.RaycastAll({5, 5}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A sign as the store hangs them: a world canvas in millimetres, a dark panel filling it and a light label over
+// the panel. The letters must come out over the panel, not hidden behind it or dropped.
+TEST_F(UiDrawing, WorldLabelDrawsOverItsPanel) {
+    screen.size = {320, 240};
+    Node& eye = scene.CreateNode("Eye");
+    eye.AddComponent<Camera>();
+    Canvas& canvas = MakeCanvas("Sign");
+    canvas.SetRenderMode(Canvas::RenderMode::WorldSpace);
+    canvas.GetRectTransform()->SetSizeDelta({1250, 230});
+    canvas.GetNode().SetPosition({0, 0, 2});
+    canvas.GetNode().SetLocalScale(Vec3(0.001f));
+    const Color panel = Color::Hex(0x202020), ink = Color::Hex(0xfff0d0);
+    RectTransform& back = AddUiNode(canvas.GetNode(), "Panel");
+    back.Stretch();
+    back.GetNode().AddComponent<Image>().SetColor(panel);
+    RectTransform& text = AddUiNode(canvas.GetNode(), "Text");
+    text.Stretch();
+    Label& label = text.GetNode().AddComponent<Label>();
+    label.SetText("Fresh Produce");
+    label.SetFontSize(150);
+    label.SetAlignment(TextAnchor::MiddleCenter);
+    label.SetColor(ink);
+    gl.Target(320, 240, 0, 0, 0);
+    Frame();
+    std::vector<std::uint8_t> px = gl.Read();
+    int inked = 0, dark = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        if (Near(&px[i], ink, 40)) ++inked;
+        if (Near(&px[i], panel, 4)) ++dark;
+    }
+    EXPECT_GT(dark, 1000);  // the panel is there
+    EXPECT_GT(inked, 150);  // and the letters on it
 }
 
 }  // namespace

@@ -88,6 +88,46 @@ TEST(ContextTest, AChildRefersToWhatItsParentOwns) {
     EXPECT_THROW(child->Get<Clock>(), InjectionError);
 }
 
+TEST(ContextTest, ChildrenOfOneParentStartAlikeAndChangeApart) {
+    auto root = RootWithInjector();
+    auto clock = std::make_shared<Clock>();
+    root->Install(clock);
+    auto a = Context::CreateChild(*root), b = Context::CreateChild(*root);
+    a->Uninstall(clock);
+    EXPECT_FALSE(a->Has<Clock>());
+    EXPECT_THROW(a->Get<Clock>(), InjectionError);
+    EXPECT_EQ(&b->Get<Clock>(), clock.get()) << "a sibling keeps what it started with";
+    EXPECT_EQ(&root->Get<Clock>(), clock.get());
+
+    Clock own{7};
+    a->Install(own);
+    auto grandchild = Context::CreateChild(*a);
+    EXPECT_EQ(grandchild->Get<Clock>().now, 7) << "a grandchild starts from its parent's entries";
+    EXPECT_EQ(&grandchild->Get<Context>(), grandchild.get());
+    auto later = std::make_shared<Clock>();
+    root->Install(later);
+    EXPECT_EQ(&b->Get<Clock>(), clock.get()) << "a parent's later change does not reach a child";
+    EXPECT_EQ(&Context::CreateChild(*root)->Get<Clock>(), later.get()) << "but does reach the next one";
+
+    // A child injects everything it maps, inherited or its own, in the order first registered.
+    struct Reader : Injection::Injectable {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        void InjectFields(Injection::Injector&) override { log->push_back(name); }
+    };
+    struct Second : Reader {};
+    std::vector<std::string> log;
+    auto first = std::make_shared<Reader>();
+    first->log = &log, first->name = "first";
+    root->Install(first);
+    auto child = Context::CreateChild(*root);
+    Second second;
+    second.log = &log, second.name = "second";
+    child->Install(std::make_shared<Injector>(child), second);
+    child->ApplyInstall();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST(ContextTest, DisposeRunsInRegistrationOrderAndReferredObjectsGoQuietly) {
     std::vector<std::string> log;
     auto root = RootWithInjector();

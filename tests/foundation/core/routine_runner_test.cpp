@@ -88,7 +88,7 @@ TEST_F(RoutineRunnerTest, TimerDelayerRunsItemsStrictlyPastDueInOrder) {
     EXPECT_TRUE(delayer.Tick()) << "due exactly now: left for a later tick";
     EXPECT_TRUE(journal.empty());
     delayer.DelayAction(0.5, std::function<void(int)>([this](int n) { journal.push_back(std::to_string(n)); }), 7);
-    delayer.DelayAction(0, std::function<void(std::string, int)>([this, &delayer](std::string s, int n) {
+    delayer.DelayAction(0, std::function<void(std::string, int)>([this, &delayer](const std::string& s, int n) {
                             journal.push_back(s + std::to_string(n));
                             delayer.DelayAction(-1, [this] { journal.push_back("added while walking"); });
                         }),

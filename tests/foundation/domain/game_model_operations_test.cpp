@@ -149,6 +149,20 @@ TEST_F(GameModelOperationsTest, TutorialStepsAndEmployees) {
     EXPECT_TRUE(Data().UnLockEmployeeRestocker);
 }
 
+TEST_F(GameModelOperationsTest, FinishedStepsAndLevelUpsAreAnnouncedForTheLayersAbove) {
+    std::vector<std::string> steps;
+    int levelUps = 0;
+    model->TutorialStepFinished.Connect([&](std::string_view step) { steps.emplace_back(step); });
+    model->LeveledUp.Connect([&] { ++levelUps; });
+    model->FinishTut("01_Walk");
+    model->FinishTutExtra("18_GotoDecor");
+    model->FinishTutExtra("18_GotoDecor");  // already finished: nothing new
+    model->AddTutExtra("17_RewardGacha");   // noted quietly
+    model->LevelUp();
+    EXPECT_EQ(steps, (std::vector<std::string>{"01_Walk", "18_GotoDecor"}));
+    EXPECT_EQ(levelUps, 1);
+}
+
 TEST_F(GameModelOperationsTest, CountersSaturateInsteadOfWrapping) {
     Data().Level = std::numeric_limits<int>::max();
     model->LevelUp();

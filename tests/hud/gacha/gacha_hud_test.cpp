@@ -43,15 +43,18 @@ TEST_F(GachaHud, ThePriceDoublesAnExactCashPaysAndEachRollReportsWhatItCost) {
     EXPECT_TRUE(Shown(gachaView->IndicatorViewFree)) << "a free roll waits";
     analytics.Take();
 
+    EXPECT_EQ(gachaView->BGNomalGacha->GetColor(), GachaHudMediator::kRollColor);
     Tap(gachaView->GachaButton);
     EXPECT_FALSE(Enabled(gachaView->GachaButton)) << "locked while the strip runs";
     EXPECT_FALSE(Enabled(gachaView->CloseButton));
+    EXPECT_EQ(gachaView->BGNomalGacha->GetColor(), GachaHudMediator::kLockedColor) << "and greyed";
     EXPECT_FALSE(PopupShown());
     RunStrip();
     EXPECT_TRUE(PopupShown());
     EXPECT_EQ(Price(), "$80");
     EXPECT_FALSE(Shown(gachaView->IndicatorViewFree));
     EXPECT_TRUE(Enabled(gachaView->GachaButton));
+    EXPECT_EQ(gachaView->BGNomalGacha->GetColor(), GachaHudMediator::kRollColor);
 
     Tap(gachaView->GachaButton);
     RunStrip();
@@ -136,7 +139,7 @@ TEST_F(GachaHud, WithOptionOneTheAdButtonStaysGreyAndItsDotOff) {
     OpenGacha();
     EXPECT_FALSE(Enabled(gachaView->GachaWatchAdsButtonMain));
     EXPECT_FALSE(Shown(gachaView->IndicatorViewReward));
-    EXPECT_EQ(gachaView->BGFreeGacha->GetColor(), engine::Color::Hex(0xD4D4D4));
+    EXPECT_EQ(gachaView->BGFreeGacha->GetColor(), GachaHudMediator::kLockedColor);
     Tap(gachaView->GachaWatchAdsButtonMain);
     EXPECT_TRUE(ads.shows.empty());
     Remote(R"({"RemoteGachaConfig": {"Option": 0}})");
@@ -147,7 +150,7 @@ TEST_F(GachaHud, AnAdRollCountsDownItsSavedCooldownAlsoWhenReopenedAndTheLastOne
     OpenGacha();
     EXPECT_EQ(AdLabel(), "<sprite name=\"WatchAd\"> FREE(2)");
     EXPECT_TRUE(Enabled(gachaView->GachaWatchAdsButtonMain));
-    EXPECT_EQ(gachaView->BGFreeGacha->GetColor(), engine::Color::Hex(0x2CA8EE));
+    EXPECT_EQ(gachaView->BGFreeGacha->GetColor(), GachaHudMediator::kAdColor);
     Tap(gachaView->GachaWatchAdsButtonMain);
     ASSERT_EQ(ads.shows.size(), 1u);
     EndAd(true);
@@ -176,7 +179,7 @@ TEST_F(GachaHud, AnAdRollCountsDownItsSavedCooldownAlsoWhenReopenedAndTheLastOne
     for (int i = 0; i < 56 * 60; ++i) Frame();
     EXPECT_FALSE(CountdownShown());
     EXPECT_TRUE(Enabled(gachaView->GachaWatchAdsButtonMain));
-    EXPECT_EQ(gachaView->BGFreeGacha->GetColor(), engine::Color::Hex(0x2CA8EE));
+    EXPECT_EQ(gachaView->BGFreeGacha->GetColor(), GachaHudMediator::kAdColor);
 
     // The last ad roll of the day starts no countdown; the button reads 0 and turns grey.
     ads.ready = true;

@@ -2,8 +2,10 @@
 // hour, the end of the day and its button, the daily report's choices and the next day with its tax. Also what a
 // restart must keep: the clock (stored on pause and on quit, brought into range on load) and the tax the report
 // showed.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -190,6 +192,38 @@ TEST_F(DayClockTest, TheNextDayChargesTheReportedTaxOnceAndSaves) {
     auto reloaded = Domain::GameModel::Load(config);
     EXPECT_FLOAT_EQ(reloaded->GameData().Cash, cash - tax);
     EXPECT_FALSE(reloaded->GameData().DailyModel->IsReported);
+}
+
+// The tax is whole cents: 10 % of $82.55 is $8.255, and the figure shown, the figure charged and the cash kept
+// agree to the cent, with no half cent left in the till.
+TEST_F(DayClockTest, TheTaxShownAndChargedIsWholeCents) {
+    StoreClock(0, 3);
+    Show();
+    Sell(80.f);
+    Sell(2.55f);
+    RunToClosing();
+    const float cash = Data().Cash;
+    ASSERT_FLOAT_EQ(cash * 100, std::round(cash * 100));
+    Click(view->_endDayButton);
+    auto shown = hudManager->GetHUD<DailyReportMediator>();
+    ASSERT_TRUE(shown);
+    const long cents = std::lround(shown->Tax() * 100);
+    EXPECT_TRUE(cents == 825 || cents == 826) << cents;
+    EXPECT_FLOAT_EQ(shown->Tax() * 100, float(cents)) << "a whole number of cents";
+    EXPECT_FLOAT_EQ(Data().DailyModel->TaxReported, shown->Tax()) << "what the next day charges";
+    const std::string text = fmt::format("-${}.{:02}", cents / 100, cents % 100);
+    EXPECT_NE(report->_txtTax->Text().find(text), std::string::npos) << report->_txtTax->Text();
+    report->_toggleSkip->SetIsOnWithoutNotify(false);
+    Click(report->_btnNoThank);
+    Click(view->_endDayButton);
+    EXPECT_FLOAT_EQ(Data().Cash, cash - float(cents) / 100);
+    EXPECT_FLOAT_EQ(Data().Cash * 100, std::round(Data().Cash * 100)) << "no half cent in the till";
+
+    // A day never reported is charged by the same rounding.
+    EXPECT_FLOAT_EQ(DailyReportMediator::TaxOf(82.55f, 0.1f), shown->Tax());
+    EXPECT_FLOAT_EQ(DailyReportMediator::TaxOf(0, 0.1f), 0);
+    EXPECT_FLOAT_EQ(DailyReportMediator::TaxOf(123.45f, 0.1f) * 100,
+                    std::round(DailyReportMediator::TaxOf(123.45f, 0.1f) * 100));
 }
 
 TEST_F(DayClockTest, ARestartBetweenTheReportAndTheNextDayStillChargesTheReportedTax) {

@@ -1,5 +1,6 @@
 // The queue of popups that open by themselves: one on screen at a time, each handing the screen to the next when
-// it closes; and the market price notice taking its turn in it with its lines.
+// it closes; the rating popup stopping the game alike whether it opens at once or at its turn; and the market price
+// notice taking its turn in it with its lines.
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
@@ -9,6 +10,7 @@
 #include "foundation/config/product_config.h"
 #include "hud/market/market_price_noti_hud_view.h"
 #include "hud/popup/popup_pool.h"
+#include "hud/rating/rating_view.h"
 
 namespace Game::UI {
 namespace {
@@ -48,6 +50,43 @@ TEST_F(PopupQueueTest, ALaterPopupWaitsHiddenUntilTheOneBeforeItCloses) {
     PopupPool::HandOn(rating);
     EXPECT_EQ(PopupPool::Instance()->Count(), 0u);
     EXPECT_FALSE(rating.ActiveSelf()) << "the last one activates nothing";
+}
+
+TEST_F(PopupQueueTest, TheRatingStopsTheGameAtItsTurnAsWhenItOpensAtOnce) {
+    engine::Node& notice = Popup("Notice");
+    engine::Node& holder = Popup("Rating");
+    auto& rating = holder.AddComponent<RatingView>();
+    engine::Node& popup = holder.AddChild("RatingPopup");
+    engine::Node& board = popup.AddChild("BoardRating");
+    engine::Node& thanks = popup.AddChild("PanelAfterSubmit");
+    rating.ParentContainer = &popup;
+    rating.BoardRating = &board;
+    rating.PanelAfterSubmit = &thanks;
+    Frame();
+    const float& scale = engine.GetTime().timeScale;
+
+    rating.Show();
+    EXPECT_TRUE(popup.ActiveSelf());
+    EXPECT_EQ(scale, 0.f) << "nothing queued: on screen at once, the game stands still";
+    rating.Hiden();
+    EXPECT_EQ(scale, 1.f);
+    EXPECT_EQ(PopupPool::Instance()->Count(), 0u);
+
+    PopupPool::Enqueue(notice);
+    rating.Show();
+    EXPECT_FALSE(popup.ActiveSelf()) << "it waits behind the notice";
+    EXPECT_EQ(scale, 1.f) << "the game goes on while it waits";
+    board.SetActive(false);  // as the last showing left it, after a submission
+    thanks.SetActive(true);
+    notice.SetActive(false);
+    PopupPool::HandOn(notice);
+    EXPECT_TRUE(popup.ActiveSelf());
+    EXPECT_EQ(scale, 0.f) << "shown at its turn, the game stands still as well";
+    EXPECT_TRUE(board.ActiveSelf()) << "a fresh board";
+    EXPECT_FALSE(thanks.ActiveSelf());
+    rating.Hiden();
+    EXPECT_EQ(scale, 1.f);
+    EXPECT_EQ(PopupPool::Instance()->Count(), 0u);
 }
 
 TEST_F(PopupQueueTest, TheMarketNoticeListsOldAndNewPricesWithTheirColourAndArrow) {

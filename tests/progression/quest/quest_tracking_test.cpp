@@ -135,6 +135,16 @@ TEST_F(QuestTrackingTest, LevelStoreLandsInTheMainTableWhateverTheStage) {
     EXPECT_EQ(listener.single.back().first.Value, before + 1);
 }
 
+TEST_F(QuestTrackingTest, EachLevelUpOfTheModelCountsOnceTowardsLevelStore) {
+    double before = Main("LevelStore");
+    model->LevelUp();
+    tracker.LoadGameModel(model);  // handed the model again: still one count a level-up
+    model->LevelUp();
+    EXPECT_EQ(Main("LevelStore"), before + 2);
+    ASSERT_EQ(listener.single.size(), 2U);
+    EXPECT_EQ(listener.single.back(), std::make_pair(KeyQuestInfo{K::LevelStore, before + 2}, S::Discovery));
+}
+
 TEST_F(QuestTrackingTest, AProductTypeIsNewOnlyOnItsFirstOrderInTheWholeGame) {
     EXPECT_FALSE(tracker.IsHasTypeProduct("Apple"));
     EXPECT_TRUE(tracker.SaveTypeProduct("Apple"));

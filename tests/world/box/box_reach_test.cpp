@@ -1,6 +1,7 @@
 // Boxes within the player's reach: marked pickable (and so outlined) each frame while loose; boxes in someone's
 // hands keep what they had; at the desk every box lets go of its outline.
 #include "box_fixture.h"
+#include "engine/physics/collider.h"
 #include "engine/render/outline.h"
 
 namespace Game::Level::Entity {
@@ -42,6 +43,18 @@ TEST_F(BoxReachTest, LooseBoxesAreOutlinedExactlyWhileWithinReach) {
     EXPECT_FALSE(OutlineOf(*made[0]).IsVisible());
     hub->CheckPickable(player);
     EXPECT_TRUE(OutlineOf(*made[0]).IsVisible());
+
+    // Standing still, the next check still puts back what was switched behind the model's back.
+    made[0]->View()->itemView->FinishTutorial(true);
+    OutlineOf(*made[1]).SetVisible(false);
+    ItemView& far = *made[2]->View()->itemView.Get();
+    auto& collider = far.GetNode().AddComponent<engine::BoxCollider>(engine::Vec3(0.1f));
+    far.collider = &collider;
+    collider.SetEnabled(false);
+    hub->CheckPickable(player);
+    EXPECT_TRUE(OutlineOf(*made[0]).IsVisible());
+    EXPECT_TRUE(OutlineOf(*made[1]).IsVisible());
+    EXPECT_TRUE(collider.Enabled()) << "a loose box out of reach still has its collider";
 }
 
 TEST_F(BoxReachTest, ABoxInTheHandsKeepsItsFlagAndTheDeskTakesEveryOutlineOff) {

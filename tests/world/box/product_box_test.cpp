@@ -270,6 +270,17 @@ TEST_F(ProductBoxTest, ALostBoxReturnsToTheDropPoint) {
     const engine::Vec3 record = Core::MathUtil::StringToVector3(falling->Model().Position);
     EXPECT_TRUE(std::isfinite(record.y));
     EXPECT_GT(record.y, ProductBoxController::kFallLimit);
+
+    // A box lying still is looked at again once anything moves it, and so is each of the others.
+    auto first = MakeBox(Record(ProductType::Apple, 1), ProductBoxType::Box, 4, {2, 0.5f, 0});
+    auto second = MakeBox(Record(ProductType::Apple, 1), ProductBoxType::Box, 4, {3, 0.5f, 0});
+    Seconds(0.1f);
+    for (auto* box : {second.get(), first.get()}) {
+        box->View()->GetNode().SetPosition({0, -40, 0});
+        Seconds(0.1f);
+        EXPECT_NEAR(box->View()->GetNode().Position().x, pool->DropPoint().x, 1e-3f);
+        EXPECT_GT(box->View()->GetNode().Position().y, ProductBoxController::kFallLimit);
+    }
 }
 
 TEST_F(ProductBoxTest, AFastThrowDoesNotPassThroughAThinWall) {

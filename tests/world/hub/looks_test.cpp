@@ -149,13 +149,14 @@ TEST_F(LooksTest, PriceTagsArePickableUpToTheReachAndLockedOnesKeepTheirFlag) {
         EXPECT_EQ(counters[i].changes, 1) << "case " << i;
     }
 
-    // Unchanged values are marked changed again; a locked tag is neither changed nor marked.
+    // An unchanged value whose view shows it already is not marked again (the view would redraw nothing); a
+    // locked tag is neither changed nor marked.
     tags[0]->Model().IsLocked = true;
     tags[0]->Model().IsPickable = false;
     hub->CheckPickable(player);
     EXPECT_FALSE(tags[0]->Model().IsPickable);
     EXPECT_EQ(counters[0].changes, 1);
-    EXPECT_EQ(counters[1].changes, 2);
+    EXPECT_EQ(counters[1].changes, 1);
     EXPECT_TRUE(tags[1]->Model().IsPickable);
 
     // A tag that is no longer shown is left alone.

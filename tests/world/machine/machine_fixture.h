@@ -3,6 +3,7 @@
 // (level 3 unlocks it, two checkouts per activation) and a scripted rewarded-ad service.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -77,7 +78,7 @@ struct MachineFixture : ShelfFixture {
         ads.EndShown(watched);
         Frame(2);
     }
-    void Seconds(double seconds) { Frame(int(seconds / kFrame + 0.5)); }
+    void Seconds(double seconds) { Frame(int(std::lround(seconds / kFrame))); }
 
     template <class S>
     S* StateIs() const {

@@ -17,13 +17,9 @@ StreamBuffer::~StreamBuffer() {
 void StreamBuffer::Upload(const void* data, std::size_t bytes) {
     if (!_id) glGenBuffers(1, &_id);
     glBindBuffer(GL_ARRAY_BUFFER, _id);
-    if (bytes > _capacity) {
-        _capacity = std::max(bytes, _capacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_capacity), nullptr, GL_STREAM_DRAW);
-    } else {
-        // Orphaning keeps the driver from waiting on draws that still read the old content.
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_capacity), nullptr, GL_STREAM_DRAW);
-    }
+    if (bytes > _capacity) _capacity = std::max(bytes, _capacity * 2);
+    // Orphaning keeps the driver from waiting on draws that still read the old content.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_capacity), nullptr, GL_STREAM_DRAW);
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
 }
 
