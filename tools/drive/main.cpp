@@ -15,22 +15,22 @@
 #include "engine/scene/world.h"
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Plays Quorvel Market from commands on standard input."};
-    content::CommonOptions options;
-    std::uint64_t seed = 1;
-    std::string now = "2027-01-04T09:00:00Z";
-    content::AddCommonOptions(cli, options);
-    cli.add_option("--seed", seed, "Seed of the game's random numbers");
-    cli.add_option("--now", now, "UTC start time, such as 2027-01-04T09:00:00Z");
-    engine::online::DeviceInfo device;
-    cli.add_option("--device-id", device.uniqueIdentifier, "Play as the device with this identifier");
-    if (int status = content::ParseCommandLine(cli, argc, argv, "quorvel-drive"); status >= 0) return status;
-    std::int64_t utcMs = 0;
-    if (!engine::ParseIsoUtc(now.c_str(), utcMs)) {
-        std::fprintf(stderr, "quorvel-drive: --now expects a time such as 2027-01-04T09:00:00Z\n");
-        return 2;
-    }
     try {
+        CLI::App cli{"Plays Quorvel Market from commands on standard input."};
+        content::CommonOptions options;
+        std::uint64_t seed = 1;
+        std::string now = "2027-01-04T09:00:00Z";
+        content::AddCommonOptions(cli, options);
+        cli.add_option("--seed", seed, "Seed of the game's random numbers");
+        cli.add_option("--now", now, "UTC start time, such as 2027-01-04T09:00:00Z");
+        engine::online::DeviceInfo device;
+        cli.add_option("--device-id", device.uniqueIdentifier, "Play as the device with this identifier");
+        if (int status = content::ParseCommandLine(cli, argc, argv, "quorvel-drive"); status >= 0) return status;
+        std::int64_t utcMs = 0;
+        if (!engine::ParseIsoUtc(now.c_str(), utcMs)) {
+            std::fprintf(stderr, "quorvel-drive: --now expects a time such as 2027-01-04T09:00:00Z\n");
+            return 2;
+        }
         engine::WindowOptions windowOptions;
         windowOptions.size = options.size;
         windowOptions.offscreen = true;

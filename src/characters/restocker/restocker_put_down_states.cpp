@@ -38,7 +38,7 @@ std::shared_ptr<Entity::ProductBoxController> CarriedBox(const EmployeeControlle
     return box;
 }
 
-void WalkThere(EmployeeController& employee, engine::Vec3 to, NextState next) {
+void WalkThere(EmployeeController& employee, engine::Vec3 to, const NextState& next) {
     std::weak_ptr<UnitController> unit = employee.shared_from_this();
     auto walk = std::make_shared<UnitWalkState>(
         to,

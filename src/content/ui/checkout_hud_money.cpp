@@ -17,10 +17,10 @@ struct Canvas {
     Canvas(int w, int h) : width(w), height(h), rgba(std::size_t(w) * std::size_t(h) * 4, 0) {}
     void Put(int x, int y, Color c) {
         std::uint8_t* px = &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
-        px[0] = std::uint8_t(std::clamp(c.r, 0.f, 1.f) * 255 + 0.5f);
-        px[1] = std::uint8_t(std::clamp(c.g, 0.f, 1.f) * 255 + 0.5f);
-        px[2] = std::uint8_t(std::clamp(c.b, 0.f, 1.f) * 255 + 0.5f);
-        px[3] = std::uint8_t(std::clamp(c.a, 0.f, 1.f) * 255 + 0.5f);
+        px[0] = std::uint8_t(std::lround(std::clamp(c.r, 0.f, 1.f) * 255));
+        px[1] = std::uint8_t(std::lround(std::clamp(c.g, 0.f, 1.f) * 255));
+        px[2] = std::uint8_t(std::lround(std::clamp(c.b, 0.f, 1.f) * 255));
+        px[3] = std::uint8_t(std::lround(std::clamp(c.a, 0.f, 1.f) * 255));
     }
     std::shared_ptr<engine::Sprite> Sprite(const std::string& name) const {
         return engine::Sprite::Whole(name, engine::Texture::FromPixels(rgba.data(), width, height));

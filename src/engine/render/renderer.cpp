@@ -180,6 +180,8 @@ void Renderer::DrawFrame() {
             gpu::SmoothEdges(g.device, draw, window);
         else
             gpu::Blit(draw.fbo, size, 0, full, false, true);
+        // World-space canvases drawn next test their depth against the window's: it must hold the scene's.
+        gpu::BlitDepth(draw.fbo, size, 0, full);
     }
     RestoreForCanvas(full);
 }

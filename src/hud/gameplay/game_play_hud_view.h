@@ -65,7 +65,7 @@ public:
     engine::Weak<engine::Node> _buffPriceCountDownTimeContainer;
     engine::Weak<engine::Label> _countDownBuffPriceText;
     // ---- debug builds only
-    engine::Weak<engine::Label> _FpsText;
+    engine::Weak<engine::Label> _FpsText;  // NOLINT(bugprone-reserved-identifier): the field name the views share
 
     std::chrono::milliseconds HintShowTime{3000};
     std::chrono::milliseconds NotificationShowTime{3000};

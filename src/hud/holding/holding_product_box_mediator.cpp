@@ -41,7 +41,7 @@ bool Shown(const engine::Weak<engine::Node>& node) { return node && node->Active
 
 // ---- the mediator
 
-HoldingProductBoxMediator::HoldingProductBoxMediator(std::shared_ptr<Level::Entity::ProductBoxController> box)
+HoldingProductBoxMediator::HoldingProductBoxMediator(const std::shared_ptr<Level::Entity::ProductBoxController>& box)
     : _box(box), _model(box ? box->SharedModel() : nullptr) {
     if (!_model) throw std::invalid_argument("the box-holding HUD needs the held box");
 }

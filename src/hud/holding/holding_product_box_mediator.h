@@ -76,7 +76,7 @@ class HoldingProductBoxMediator final : public Core::UI::MediatorOf<HoldingProdu
 public:
     static constexpr const char* kMessageEmpty = "Box is empty. Throw it in the trash bin.";
 
-    explicit HoldingProductBoxMediator(std::shared_ptr<Level::Entity::ProductBoxController> box);
+    explicit HoldingProductBoxMediator(const std::shared_ptr<Level::Entity::ProductBoxController>& box);
     ~HoldingProductBoxMediator() override;
 
     Managers::Event<Level::Entity::ShelfRackController&> PLACE_PRODUCT_ON_SHELF_RACK;

@@ -17,7 +17,8 @@ using Config::BannerPositionType;
 class LayoutController final : public engine::ComponentOf<LayoutController, Core::Singleton<LayoutController>> {
 public:
     engine::Weak<engine::RectTransform> _rectPopupPanel;
-    engine::Weak<engine::RectTransform> __rectChangePanel;
+    engine::Weak<engine::RectTransform>
+        __rectChangePanel;  // NOLINT(bugprone-reserved-identifier): the field name the views share
     // May stay unset.
     engine::Weak<engine::RectTransform> _rectJoystickPanel;
 

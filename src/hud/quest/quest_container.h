@@ -44,7 +44,8 @@ public:
     std::vector<engine::Weak<ItemQuestInfoUI>> _itemQuestsInfo;  // the rows, in list order
     engine::Weak<engine::RectTransform> _containerViewLst;       // the visible list area
     engine::Weak<engine::RectTransform> _containerList;          // the list content that slides
-    engine::Weak<engine::GridLayout> _GridLayoutGroup;
+    engine::Weak<engine::GridLayout>
+        _GridLayoutGroup;  // NOLINT(bugprone-reserved-identifier): the field name the views share
 
     float height = 440;  // slide distance of the panel
     bool IsInit = false, IsShow = false, IsListQuestShow = false, isInitWidthList = false;

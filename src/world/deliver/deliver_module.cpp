@@ -67,7 +67,7 @@ std::shared_ptr<ItemBuyInStore> DeliverModule::GetItemBuyInStoreInQueue() const 
     return queue && !queue->empty() ? queue->front() : nullptr;
 }
 
-void DeliverModule::DeliverBuyStore(std::vector<std::shared_ptr<ItemBuyInStore>> itemsBuyInStore) {
+void DeliverModule::DeliverBuyStore(const std::vector<std::shared_ptr<ItemBuyInStore>>& itemsBuyInStore) {
     std::vector<std::shared_ptr<ItemBuyInStore>> merged;
     for (const auto& line : itemsBuyInStore) {
         if (!line) continue;

@@ -57,7 +57,7 @@ public:
 
     bool IsDelivering() const;
     // Queues a purchase (after payment): lines of one key merge into the first, then the next delivery starts.
-    void DeliverBuyStore(std::vector<std::shared_ptr<Domain::ItemBuyInStore>> itemsBuyInStore);
+    void DeliverBuyStore(const std::vector<std::shared_ptr<Domain::ItemBuyInStore>>& itemsBuyInStore);
     // Spawns the lines at once, outside the queue.
     void InstantDeliverStore(std::vector<Domain::ItemBuyInStore> itemsBuyInStore);
     // Tells the gameplay HUD whether a delivery runs; it calls this once when it shows.

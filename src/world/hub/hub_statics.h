@@ -47,8 +47,8 @@ struct HubStatics {
 
     // Throws while no game runs.
     static HubStatics& Get() { return Core::PerRun<HubStatics>(); }
-    // None while no game runs.
-    static HubStatics* Find() { return Core::IsRunning() ? &Get() : nullptr; }
+    // None while no game runs or none was made yet (reads as the defaults); never throws.
+    static HubStatics* Find() { return Core::FindPerRun<HubStatics>(); }
 };
 
 }  // namespace Game::Managers

@@ -1,11 +1,18 @@
 #include <filesystem>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/kit/shapes.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rounded_sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "gl_context.h"
+#include "support/gl_window.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -281,42 +288,86 @@ TEST_F(UiDrawing, WorldCanvasDrawsWithTheMainCamera) {
     EXPECT_TRUE(ui.RaycastAll({5, 5}).empty());
 }
 
-}  // namespace
+// A sign as the store hangs them: a dark board in the 3D world with a world canvas in millimetres 3 mm in front
+// of it carrying a light label, and a box nearer the eye hiding the sign's left half. The canvas is drawn after
+// the world into the window and tested against its depth, whichever way the world was drawn: straight into the
+// window, at a share of its size and stretched, or smoothed.
+struct SignInTheWorld {
+    static constexpr IVec2 kSize{400, 300};
+    Screen screen;
+    support::GlWindow gl{kSize, "sign test"};
+    Engine engine{std::make_unique<SimulatedClock>(0), 1};
+    World& world = engine.GetWorld();
+    Renderer& renderer = engine.AddSystem(std::make_unique<Renderer>(world));
+    Input& input = engine.AddSystem(std::make_unique<Input>());
+    UiSystem& ui = engine.AddSystem(std::make_unique<UiSystem>(world, input));
+    Scene& scene = world.CreateScene("signs", 0);
 
-namespace {
-
-// A sign as the store hangs them: a world canvas in millimetres, a dark panel filling it and a light label over
-// the panel. The letters must come out over the panel, not hidden behind it or dropped.
-TEST_F(UiDrawing, WorldLabelDrawsOverItsPanel) {
-    screen.size = {320, 240};
-    Node& eye = scene.CreateNode("Eye");
-    eye.AddComponent<Camera>();
-    Canvas& canvas = MakeCanvas("Sign");
-    canvas.SetRenderMode(Canvas::RenderMode::WorldSpace);
-    canvas.GetRectTransform()->SetSizeDelta({1250, 230});
-    canvas.GetNode().SetPosition({0, 0, 2});
-    canvas.GetNode().SetLocalScale(Vec3(0.001f));
-    const Color panel = Color::Hex(0x202020), ink = Color::Hex(0xfff0d0);
-    RectTransform& back = AddUiNode(canvas.GetNode(), "Panel");
-    back.Stretch();
-    back.GetNode().AddComponent<Image>().SetColor(panel);
-    RectTransform& text = AddUiNode(canvas.GetNode(), "Text");
-    text.Stretch();
-    Label& label = text.GetNode().AddComponent<Label>();
-    label.SetText("Fresh Produce");
-    label.SetFontSize(150);
-    label.SetAlignment(TextAnchor::MiddleCenter);
-    label.SetColor(ink);
-    gl.Target(320, 240, 0, 0, 0);
-    Frame();
-    std::vector<std::uint8_t> px = gl.Read();
-    int inked = 0, dark = 0;
-    for (std::size_t i = 0; i < px.size(); i += 4) {
-        if (Near(&px[i], ink, 40)) ++inked;
-        if (Near(&px[i], panel, 4)) ++dark;
+    static constexpr Color kInk{1.f, 0.94f, 0.8f, 1.f};
+    SignInTheWorld() {
+        screen.size = kSize;
+        world.SetSystem<Screen>(&screen);
+        ui.LoadStandardFonts();
+        Camera& eye = scene.CreateNode("Eye").AddComponent<Camera>();
+        eye.clear = Camera::Clear::Color;
+        eye.background = Color(0, 0, 0);
+        Box({0, 0, 1.52f}, {1.4f, 0.3f, 0.04f}, Color::Hex(0x202020));  // its face at z = 1.5
+        Box({-0.5f, 0, 0.8f}, {1, 1, 0.1f}, Color::Hex(0x2040c0));      // covers x < 0 at the board
+        Node& sign = scene.CreateNode("Sign");
+        sign.AddComponent<RectTransform>().SetSizeDelta({1250, 230});
+        sign.AddComponent<Canvas>().SetRenderMode(Canvas::RenderMode::WorldSpace);
+        sign.SetPosition({0, 0, 1.497f});
+        sign.SetLocalScale(Vec3(0.001f));
+        RectTransform& text = AddUiNode(sign, "Text");
+        text.Stretch();
+        Label& label = text.GetNode().AddComponent<Label>();
+        label.SetText("Fresh Produce");
+        label.SetFontSize(150);
+        label.SetAlignment(TextAnchor::MiddleCenter);
+        label.SetColor(kInk);
     }
-    EXPECT_GT(dark, 1000);  // the panel is there
-    EXPECT_GT(inked, 150);  // and the letters on it
+    void Box(Vec3 at, Vec3 size, Color c) {
+        Node& n = scene.CreateNode("Box");
+        n.SetPosition(at);
+        n.SetLocalScale(size);
+        auto material = Material::Create("flat", Color(0, 0, 0));
+        material->SetEmission(c);
+        n.AddComponent<MeshRenderer>(Mesh::Create(kit::RoundedBox(Vec3(1), 0), "box"), material);
+    }
+    // Pixels of the label's colour left and right of the middle.
+    std::pair<int, int> Inked() {
+        for (int i = 0; i < 2; ++i) {
+            static_cast<SimulatedClock&>(engine.GetClock()).Advance(1.0 / 60);
+            engine.Frame();
+        }
+        Bitmap picture = renderer.ReadScreen();
+        std::pair<int, int> count;
+        for (int y = 0; y < kSize.y; ++y)
+            for (int x = 0; x < kSize.x; ++x) {
+                Color c = picture.Get(x, y);
+                if (c.r > 0.75f && c.g > 0.7f && c.b > 0.55f) ++(x < kSize.x / 2 ? count.first : count.second);
+            }
+        return count;
+    }
+};
+
+TEST(WorldSigns, LettersShowOnTheirBoardAndHideBehindWhatIsNearer) {
+    struct Case {
+        const char* name;
+        Quality quality;
+        float renderScale;
+    };
+    for (const Case& c : {Case{"into the window", Quality::Medium, 1.f}, Case{"at 90%", Quality::Medium, 0.9f},
+                          Case{"at half size", Quality::Low, 0.5f}, Case{"smoothed", Quality::High, 1.f}}) {
+        SignInTheWorld sign;
+        sign.renderer.SetQuality(c.quality);
+        sign.screen.renderScale = c.renderScale;
+        auto [left, right] = sign.Inked();
+        EXPECT_EQ(sign.renderer.Stats().offscreen, c.renderScale < 1 || c.quality == Quality::High) << c.name;
+        EXPECT_GT(right, 150) << c.name;  // "Produce" on the board
+        EXPECT_LT(left, 10) << c.name;    // "Fresh" behind the box
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << c.name;
+    }
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void SetVertexLayout() {
 void SetInstanceLayout(std::size_t offset) {
     for (GLuint row = 0; row < 3; ++row) {
         glEnableVertexAttribArray(4 + row);
-        glVertexAttribPointer(4 + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), At(offset + row * 16));
+        glVertexAttribPointer(4 + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), At(offset + std::size_t(row) * 16));
         glVertexAttribDivisor(4 + row, 1);
     }
 }

@@ -83,4 +83,11 @@ void Blit(unsigned fromFbo, IVec2 fromSize, unsigned toFbo, IVec2 toSize, bool d
     glBindFramebuffer(GL_FRAMEBUFFER, toFbo);
 }
 
+void BlitDepth(unsigned fromFbo, IVec2 fromSize, unsigned toFbo, IVec2 toSize) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fromFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toFbo);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, toFbo);
+}
+
 }  // namespace engine::gpu

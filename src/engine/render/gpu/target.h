@@ -46,5 +46,7 @@ private:
 
 // Copies colour (and depth when asked; sizes must match then) from one framebuffer to another.
 void Blit(unsigned fromFbo, IVec2 fromSize, unsigned toFbo, IVec2 toSize, bool depth, bool linear);
+// Copies depth alone, stretched to the nearest sample; a framebuffer without depth is left as it was.
+void BlitDepth(unsigned fromFbo, IVec2 fromSize, unsigned toFbo, IVec2 toSize);
 
 }  // namespace engine::gpu

@@ -125,7 +125,7 @@ int PaintThreads() {
 }
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t pixels) {
-    constexpr std::size_t kWorthWaking = 128 * 1024;  // a few milliseconds of painting
+    constexpr std::size_t kWorthWaking = std::size_t{128} * 1024;  // a few milliseconds of painting
     if (count == 0) return;
     if (count > 1 && pixels >= kWorthWaking && !tInJob && PaintThreads() > 1 && Workers::Get().Run(count, job)) return;
     for (std::size_t i = 0; i < count; ++i) job(i);
