@@ -21,8 +21,8 @@ Vec2 ScreenSize(const World& world) {
 
 #define QV_CANVAS_SETTER(Name, field, Type) \
     void Canvas::Name(Type value) {         \
-        if (field == value) return;         \
-        field = value;                      \
+        if ((field) == value) return;       \
+        (field) = value;                    \
         SetLayoutDirty();                   \
     }
 QV_CANVAS_SETTER(SetRenderMode, _renderMode, RenderMode)

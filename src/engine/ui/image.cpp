@@ -11,8 +11,8 @@ namespace engine {
 
 #define QV_IMAGE_SETTER(Class, Name, field, Type, layout) \
     void Class::Name(Type value) {                        \
-        if (field == value) return;                       \
-        field = std::move(value);                         \
+        if ((field) == value) return;                     \
+        (field) = std::move(value);                       \
         Changed(layout);                                  \
     }
 QV_IMAGE_SETTER(Image, SetSprite, _sprite, std::shared_ptr<Sprite>, true)

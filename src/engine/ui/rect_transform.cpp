@@ -13,8 +13,8 @@ namespace engine {
 
 #define QV_RT_SETTER(Name, field)      \
     void RectTransform::Name(Vec2 v) { \
-        if (field == v) return;        \
-        field = v;                     \
+        if ((field) == v) return;      \
+        (field) = v;                   \
         Changed();                     \
     }
 QV_RT_SETTER(SetAnchorMin, _anchorMin)

@@ -21,6 +21,10 @@
 namespace engine {
 
 namespace {
+// GL takes offsets into the bound buffer as pointers.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform mat4 uMatrix;
@@ -119,7 +123,7 @@ void UiRenderer::CreateBuffers(ListGpu& gpu) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, l->ibo);
     auto attribute = [](GLuint index, GLint size, GLenum type, GLboolean normalised, std::size_t offset) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, type, normalised, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(index, size, type, normalised, sizeof(UiVertex), BufferOffset(offset));
     };
     attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, position));
     attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv));
@@ -238,7 +242,7 @@ void UiRenderer::DrawWorld(Camera& camera, UiSystem::Stats& stats) {
         }
         glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
         glDrawElements(GL_TRIANGLES, GLsizei(b.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::size_t(b.first) * sizeof(std::uint32_t)));
+                       BufferOffset(std::size_t(b.first) * sizeof(std::uint32_t)));
         ++stats.drawCalls;
     }
     _worldPieces.clear();
@@ -351,7 +355,7 @@ void UiRenderer::Draw(const std::vector<OrderedList>& order, IVec2 screen, Camer
         for (const Batch& b : gpu.batches) {
             glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
             glDrawElements(GL_TRIANGLES, GLsizei(b.count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(std::size_t(b.first) * sizeof(std::uint32_t)));
+                           BufferOffset(std::size_t(b.first) * sizeof(std::uint32_t)));
             ++stats.drawCalls;
         }
     }

@@ -44,7 +44,10 @@ enum class TextAnchor {
 // 0, 0.5 or 1 along x (left to right) for the anchor's column.
 inline float AnchorColumn(TextAnchor a) { return float(int(a) % 3) * 0.5f; }
 // 0, 0.5 or 1 from the top (upper, middle, lower) for the anchor's row.
-inline float AnchorRowFromTop(TextAnchor a) { return float(int(a) / 3) * 0.5f; }
+inline float AnchorRowFromTop(TextAnchor a) {
+    const int row = int(a) / 3;  // the anchors run row by row, three to a row
+    return float(row) * 0.5f;
+}
 
 // Inner margins in canvas units.
 struct Padding {
