@@ -33,9 +33,9 @@ protected:
 
 TEST_F(WholeCatalogue, EveryLicenceBothSectionsAndEachFurnitureBoughtAndCounted) {
     const std::vector<std::pair<std::string, float>> licences = {
-        {"Bakery & Pantry", 120}, {"Dairy & Eggs", 250},    {"Drinks & Snacks", 400}, {"Breakfast & Sweets", 600},
-        {"Household", 850},       {"Cooking Basics", 1150}, {"Frozen Foods", 1500},   {"Butcher & Exotic Fruit", 1900},
-        {"Bottled Drinks", 2400}};
+        {"Bakery & Pantry", 120}, {"Dairy & Eggs", 150},   {"Drinks & Snacks", 200}, {"Breakfast & Sweets", 240},
+        {"Household", 280},       {"Cooking Basics", 320}, {"Frozen Foods", 360},    {"Butcher & Exotic Fruit", 420},
+        {"Bottled Drinks", 480}};
     float cash = 50000;
     // The first load counts what the save already owns.
     const double licencesBefore = Counter(KeyQuestTracking::Unique_BuyLicense);
@@ -53,7 +53,7 @@ TEST_F(WholeCatalogue, EveryLicenceBothSectionsAndEachFurnitureBoughtAndCounted)
     EXPECT_EQ(Counter(KeyQuestTracking::Unique_BuyLicense), licencesBefore + 9);
 
     // Each section opens its wall, which closes the window; the next is bought on the window's next showing.
-    for (const auto& [name, cost] : {std::pair<std::string, float>{"Side Room", 1500}, {"Back Hall", 4200}}) {
+    for (const auto& [name, cost] : {std::pair<std::string, float>{"Side Room", 500}, {"Back Hall", 900}}) {
         CloseShop();
         OpenManager();
         Play("tap \"Store Sections\"\nwait 0.6");

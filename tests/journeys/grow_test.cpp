@@ -109,7 +109,7 @@ protected:
     Game::Domain::GameData Save() override {
         auto data = OpenStoreData();
         data.Level = 19;
-        data.Cash = 5750;
+        data.Cash = 1450;
         data.LicenseKeysActive = std::vector<std::string>{"License_0", "License_1"};
         data.ProductPrices.emplace();
         data.ProductPrices->push_back(std::make_shared<Game::Domain::ProductPriceModel>(ProductType::Apple, 0.62f));
@@ -159,7 +159,7 @@ TEST_F(NewSections, RefusedOutOfOrderThenBothBoughtFurnishedAndShoppedInAlsoAfte
 
     TapOnCard("Side Room", "BtnPurchase");
     EXPECT_EQ(Data().GrowthKeysActive.value_or(std::vector<int>{}), std::vector<int>{1});
-    EXPECT_FLOAT_EQ(Data().Cash, 4250);
+    EXPECT_FLOAT_EQ(Data().Cash, 950);
     Play("wait 1");
     EXPECT_FALSE(Hub().IsStoreUI()) << "the window makes way for the opening wall";
     Play("wait 2");

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 
 #include "characters/employee/employee_controller.h"
 #include "engine/loop/engine.h"
@@ -30,14 +31,18 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
     LearnTheShop();
     ASSERT_FALSE(HasFatalFailure());
     long opening = Cents(Data().Cash);
-    Holdings settled;
+    std::map<int, Holdings> settledWith;  // by the staff at work at the day's start
+    int compared = 0;                     // days held against a settled day
     int dayNumber = 1;
     int grewOn = 0;
     std::size_t peakRoutines = 0, peakTweens = 0;
     for (int day = 1; day <= days; ++day) {
         SCOPED_TRACE(fmt::format("day {}", day));
         _spentCents = _claimedCents = _soldCents = _taxCents = 0;
-        _cash = _card = _soldToday = _repriced = 0;
+        _cash = _card = _soldToday = _repriced = _restocks = _outOfReach = 0;
+        _bonusCents = 0;
+        _bonusFrom = Books::Of(Data()).soldCents;
+        _bonus = Game::Level::Entity::CheckoutModel::BonusOf(Hub().StoreStatData->BonusIncomePercent);
         _bought.clear();
         const Holdings start = Count();
         const double dayBegan = engine::Engine::Current()->GetTime().unscaledTime;
@@ -53,7 +58,7 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
             StockAll();
             if (HasFatalFailure()) break;
             Reprice();
-            if (Hire()) grewOn = day;
+            Hire();  // staff come and go: the days are compared by the staff at work
             OpenTheSign();
         }
         ServeUntilClosing();
@@ -69,10 +74,10 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
         ++dayNumber;
 
         // A style worn with an income bonus adds its share to each checkout, rounded up to the cent.
-        const long bonusCents = std::lround(double(_soldCents) * double(_bonus));
+        const long bonusCents = BonusCents(_soldCents);
         const long closing = Cents(Data().Cash);
         const long expected = opening + _soldCents + _claimedCents - _spentCents - _taxCents + bonusCents;
-        const long roundedUp = _bonus > 0 ? _checkouts : 0;
+        const long roundedUp = bonusCents > 0 ? _checkouts : 0;
         EXPECT_TRUE(closing >= expected - 2 && closing <= expected + roundedUp + 2)
             << "cash: closing " << closing << " opening " << opening << " sold " << _soldCents << " bonus "
             << bonusCents << " (+ up to " << roundedUp << ") claimed " << _claimedCents << " spent " << _spentCents
@@ -80,10 +85,12 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
         Play("wait 1");
         EXPECT_NEAR(Cents(SavedData(DataDir()).Cash), Cents(Data().Cash), 1) << "the save holds the closing cash";
         std::printf(
-            "day %2d  level %2d  cash %9.2f  profit %8.2f  served %2d cash %2d card  sold %3d ($%.2f)  tax $%.2f  "
-            "repriced %d  empties lying %d  bought: %s  | %s  (busiest: routines %zu tweens %zu)%s\n",
-            day, Data().Level, double(Data().Cash), double(closing - opening) / 100, _cash, _card, _soldToday,
-            double(_soldCents) / 100, double(_taxCents) / 100, _repriced, Empties(),
+            "day %2d  level %2d (%4d exp)  cash %9.2f  profit %8.2f  served %2d cash %2d card  sold %3d ($%.2f)  tax "
+            "$%.2f  "
+            "repriced %d  restocked %d  out of reach %d  empties lying %d  bought: %s  | %s  (busiest: routines %zu "
+            "tweens %zu)%s\n",
+            day, Data().Level, Data().Experience, double(Data().Cash), double(closing - opening) / 100, _cash, _card,
+            _soldToday, double(_soldCents) / 100, double(_taxCents) / 100, _repriced, _restocks, _outOfReach, Empties(),
             _bought.empty() ? "-" : _bought.c_str(), start.Text().c_str(), _peak.routines, _peak.tweens,
             day % restartEvery == 0 && day < days ? "  (restart)" : "");
         std::printf("        played %.1f game minutes; wall %.0f s since the start\n",
@@ -98,11 +105,14 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
         // A store that grew holds more: the watch starts again from the day after.
         // A day just after a restart starts with the pools and panels not yet warmed again: no measure to keep.
         const bool afterRestart = day > 1 && (day - 1) % restartEvery == 0;
+        // Staff at work at the day's start bring their own listeners: days are compared with days of the same staff.
         if (grewOn == day || day < kSettledFrom) {
-            settled = {};
-        } else if (settled.nodes == 0) {
-            if (!afterRestart) settled = start;
+            settledWith.clear();
+        } else if (!settledWith.count(start.staff)) {
+            if (!afterRestart) settledWith[start.staff] = start;
         } else {
+            const Holdings& settled = settledWith.at(start.staff);
+            ++compared;
             EXPECT_LE(start.tickListeners, settled.tickListeners + 2) << start.Text();
             EXPECT_LE(start.secondListeners, settled.secondListeners + 2) << start.Text();
             EXPECT_LE(start.routines, settled.routines + 3) << start.Text();
@@ -116,6 +126,7 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
             ASSERT_FALSE(HasFatalFailure());
         }
     }
+    std::printf("%d days held against a settled day\n", compared);
     // The watch above means something only if the counts move: a busy store runs routines and tweens.
     EXPECT_GT(peakRoutines, 0u) << "no routine ever counted";
     EXPECT_GT(peakTweens, 0u) << "no tween ever counted";

@@ -83,7 +83,9 @@ void RemoveOnce(TextList& list, std::string_view key) {
 // Temporary files of writes that a crash cut short (".quorvel-save.json.XXXXXX" beside the save) go: nothing reads
 // them, and each would stay for ever.
 void RemoveCutShortWrites(const std::filesystem::path& file) {
-    const std::string prefix = "." + file.filename().string() + ".";
+    std::string prefix = ".";  // appended, not concatenated: g++ 12 warns falsely on the temporary's insert
+    prefix += file.filename().string();
+    prefix += '.';
     std::error_code code;
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), code)) {
         const std::string name = entry.path().filename().string();

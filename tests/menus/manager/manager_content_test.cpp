@@ -16,12 +16,12 @@ struct LicenceCase {
 };
 
 TEST_F(ManagerFixture, ALicenceRequestIsAnsweredWithWhatIsShortLevelFirst) {
-    // "Dairy & Eggs": $250 at level 3.
+    // "Dairy & Eggs": $150 at level 3.
     const LicenceCase cases[] = {
         {"level and cash short", 2, 100, "Not enough store level!", false},
         {"level short", 2, 900, "Not enough store level!", false},
-        {"cash short", 3, 249.99f, "Not enough money!", false},
-        {"exactly enough", 3, 250, "New products unlocked!", true},
+        {"cash short", 3, 149.99f, "Not enough money!", false},
+        {"exactly enough", 3, 150, "New products unlocked!", true},
     };
     Open();
     for (const LicenceCase& c : cases) {
@@ -70,7 +70,7 @@ TEST_F(ManagerFixture, SectionsAreBoughtInOrder) {
     ShowList(tab->tagGrowth);
     ASSERT_EQ(tab->Growth().Rows().size(), 2u);
     EXPECT_EQ(Section(1)._textTitle->Text(), "Side Room");
-    EXPECT_EQ(Section(2)._textCost->Text(), "$4200");
+    EXPECT_EQ(Section(2)._textCost->Text(), "$900");
 
     // The second waits for the first even with level and cash to spare; the order is checked before them.
     Tap(Section(2)._btnPurchase);
@@ -84,11 +84,11 @@ TEST_F(ManagerFixture, SectionsAreBoughtInOrder) {
     EXPECT_EQ(LastMessage(), "Not enough store level!");
 
     Data().Level = 6;
-    Data().Cash = 1499;
+    Data().Cash = 499;
     Activate();
     Tap(Section(1)._btnPurchase);
     EXPECT_EQ(LastMessage(), "Not enough money!");
-    Data().Cash = 1500;
+    Data().Cash = 500;
     messages.clear();
     Tap(Section(1)._btnPurchase);
     EXPECT_EQ(sections, std::vector<int>{1});
@@ -100,7 +100,7 @@ TEST_F(ManagerFixture, SectionsAreBoughtInOrder) {
     Tap(Section(2)._btnPurchase);
     EXPECT_EQ(LastMessage(), "Not enough store level!");
     Data().Level = 19;
-    Data().Cash = 4200;
+    Data().Cash = 900;
     Activate();
     Tap(Section(2)._btnPurchase);
     EXPECT_EQ(sections, (std::vector<int>{1, 2}));
