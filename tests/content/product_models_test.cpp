@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,18 @@ std::string Name(ProductType type) { return Game::Core::EnumUtils::GetName(type)
 Bitmap ToBitmap(const engine::Texture& texture) {
     Bitmap b(texture.Width(), texture.Height());
     b.pixels = texture.ReadPixels();
+    return b;
+}
+
+// The sprite's own rectangle of its texture (icons share a sheet).
+Bitmap ToBitmap(const engine::Sprite& sprite) {
+    const Bitmap whole = ToBitmap(*sprite.texture);
+    const int x0 = int(std::lround(sprite.uv.x * float(whole.width)));
+    const int y0 = int(std::lround(sprite.uv.y * float(whole.height)));
+    Bitmap b(int(sprite.size.x), int(sprite.size.y));
+    for (int y = 0; y < b.height; ++y)
+        std::copy_n(&whole.pixels[(std::size_t(y0 + y) * std::size_t(whole.width) + std::size_t(x0)) * 4],
+                    std::size_t(b.width) * 4, &b.pixels[std::size_t(y) * std::size_t(b.width) * 4]);
     return b;
 }
 
@@ -181,7 +194,7 @@ TEST_F(ProductModels, IconsAreRenderedFromTheModelsOncePerRunAndTellTheProductsA
         auto icon = m::ProductIcon(type);
         ASSERT_TRUE(icon && icon->texture) << Name(type);
         EXPECT_EQ(m::ProductIcon(type), icon) << "cached";
-        const Bitmap b = ToBitmap(*icon->texture);
+        const Bitmap b = ToBitmap(*icon);
         EXPECT_EQ(b.Get(0, 0).a, 0) << Name(type) << ": the ground is clear";
         int covered = 0;
         for (int y = 0; y < b.height; y += 4)
@@ -273,7 +286,7 @@ TEST_F(ProductModels, LookSheets) {
     for (std::size_t i = 0; i < types.size(); ++i) {
         const ProductType type = types[i];
         const std::string label = products->GetProductData(type)->Name;
-        near.Put(int(i), ToBitmap(*m::ProductIcon(type)->texture), label);
+        near.Put(int(i), ToBitmap(*m::ProductIcon(type)), label);
         engine::Node& stand = world.TemplateRoot().AddChild("Far");
         stand.AddComponent<engine::MeshRenderer>(m::ProductLook(type).farMesh, m::ProductLook(type).material);
         far.Put(int(i), IconOf(stand), label);
@@ -285,8 +298,8 @@ TEST_F(ProductModels, LookSheets) {
     for (ProductType type : open)
         boxes.Put(at++, IconOf(m::BuildProductBox(world.TemplateRoot(), type, Count(type), true)),
                   Name(type) + " open");
-    boxes.Put(at++, ToBitmap(*m::EmptyBoxIcon(false)->texture), "empty carton");
-    boxes.Put(at++, ToBitmap(*m::EmptyBoxIcon(true)->texture), "empty tray");
+    boxes.Put(at++, ToBitmap(*m::EmptyBoxIcon(false)), "empty carton");
+    boxes.Put(at++, ToBitmap(*m::EmptyBoxIcon(true)), "empty tray");
     std::ofstream counts(std::filesystem::path(dir) / "product_triangles.txt");
     for (ProductType type : types)
         counts << Name(type) << " " << m::ProductLook(type).nearMesh->TriangleCount() << " "

@@ -90,7 +90,8 @@ protected:
         for (int i = 0; i < count; ++i) {
             engine::Node& product = models::BuildProduct(box, models::ProductType::Flour_1);
             product.SetTag("Product");
-            product.SetLocalPosition({-0.1f + 0.07f * float(i % 4), 0.02f, -0.06f + 0.07f * float(i / 4)});
+            const int row = i / 4;
+            product.SetLocalPosition({-0.1f + 0.07f * float(i % 4), 0.02f, -0.06f + 0.07f * float(row)});
         }
         view.Carry();
         return box;

@@ -45,7 +45,7 @@ TEST_F(FullBelt, EveryBeltPlaceScansFromTheDesk) {
             }
             // The first laid, by the basket rest. One in the cashier's row may stand in front of it and take a tap
             // first, as it would a finger's; the one behind follows.
-            auto product = onDesk.front();
+            const auto& product = onDesk.front();
             const engine::Vec3 at = CentreOf(*product->Node());
             for (int tries = 0; tries < 4 && OnBelt(product); ++tries) TapThroughDeskCamera(at);
             EXPECT_FALSE(OnBelt(product)) << "taps on the product at (" << at.x << ", " << at.y << ", " << at.z

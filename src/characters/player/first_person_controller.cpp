@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "characters/player/first_person_inputs.h"
 #include "engine/loop/engine.h"
@@ -59,7 +60,7 @@ void FirstPersonController::DisableControll(bool isDisable) {
 }
 
 void FirstPersonController::ON_ACTIVE_3DTUT(bool stateActive, engine::Weak<engine::Node> target) {
-    AimAfterDelay(stateActive, target);
+    AimAfterDelay(stateActive, std::move(target));
 }
 
 engine::Task FirstPersonController::AimAfterDelay(bool stateActive, engine::Weak<engine::Node> target) {

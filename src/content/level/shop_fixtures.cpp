@@ -38,6 +38,9 @@ ShopFixtures BuildShopFixtures(engine::Node& shop) {
 
     models::Fixture sign = models::BuildSign(group);
     sign.root.SetLocalPosition(kDoorSign);
+    // It hangs in the doorway: a contact shadow at its foot would float in the air under it, a dark smudge beside
+    // the board against the awning and the street seen from inside.
+    for (auto* part : sign.root.GetComponentsInChildren<engine::MeshRenderer>(true)) part->castShadows = false;
 
     // The plate's back lies on the wall's inner face; it faces into the room (+Z).
     models::Fixture lightSwitch = models::BuildLightSwitch(group);

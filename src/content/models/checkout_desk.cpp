@@ -177,8 +177,8 @@ CheckoutDeskModel BuildCheckoutDesk(engine::Node& parent, int slotCount) {
     engine::Node& body = root.AddChild("CounterBody");
     body.AddComponent<engine::BoxCollider>(Vec3(kLength, kTop - 0.1f, kDepth - 0.1f), Vec3(0, (kTop - 0.1f) / 2, 0));
 
-    const float columns = float((slotCount + 1) / 2);
-    const float step = (kBeltTo - kBeltFrom - 0.08f) / columns;
+    const int columns = (slotCount + 1) / 2;  // the slots lie in two rows
+    const float step = (kBeltTo - kBeltFrom - 0.08f) / float(columns);
     engine::Node& slots = Points(root, "ProductSlots", slotCount, {kBeltFrom + 0.04f + step / 2, kTop + 0.01f, kBeltZ},
                                  step, kBeltWidth / 4);
     engine::Node& scanned =

@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kAtlasSize = 2048, kCellSize = 256, kArtPixels = 248;
 constexpr engine::IVec2 kIconSize{256, 256};
+constexpr int kIconSheetWidth = 2048;
 
 Bitmap PaintRind() {
     Bitmap b(128, 128, Color::Hex(0x5aa845));
@@ -149,10 +150,16 @@ engine::MeshData FarMesh(const detail::Recipe& recipe, engine::MeshData baked, V
 }
 
 struct ProductLooks {
-    engine::kit::Atlas atlas{kAtlasSize, kCellSize};
+    // Four plain cells, then a label for each product with a brand.
+    engine::kit::Atlas atlas{
+        kAtlasSize, kCellSize,
+        4 + int(std::ranges::count_if(detail::Recipes(), [](const auto& r) { return !r.art.brand.empty(); }))};
     std::shared_ptr<engine::Material> material;
     std::map<ProductType, ProductLookData> looks;
     std::map<ProductType, std::shared_ptr<engine::Sprite>> icons;
+    // Every icon is a cell of one sheet, so boxes and lists showing many products draw them together.
+    std::shared_ptr<engine::Texture> iconSheet;
+    int iconsPlaced = 0;
 
     ProductLooks() {
         detail::Cells cells;
@@ -229,8 +236,27 @@ std::shared_ptr<engine::Sprite> ProductIcon(ProductType type) {
     engine::Engine* engine = engine::Engine::Current();
     engine::Renderer* renderer = engine ? engine->GetWorld().GetSystem<engine::Renderer>() : nullptr;
     if (!renderer) throw std::logic_error("product icons need a running renderer");
+    const int columns = kIconSheetWidth / kIconSize.x;
+    if (!looks.iconSheet) {
+        const int rows = (int(detail::Recipes().size()) + columns - 1) / columns;
+        looks.iconSheet = engine::Texture::Empty(kIconSheetWidth, rows * kIconSize.y);
+        // Cleared a row of cells at a time: a cell's neighbours are clear until their icons come.
+        const std::vector<std::uint8_t> clear(std::size_t(kIconSheetWidth) * std::size_t(kIconSize.y) * 4, 0);
+        for (int row = 0; row < rows; ++row)
+            looks.iconSheet->Update(0, row * kIconSize.y, kIconSheetWidth, kIconSize.y, clear.data());
+    }
     engine::Node& node = BuildProduct(engine->GetWorld().TemplateRoot(), type);
-    auto sprite = engine::Sprite::Whole("icon/product/" + node.Name(), renderer->RenderIcon(node, kIconSize));
+    const std::vector<std::uint8_t> pixels = renderer->RenderIcon(node, kIconSize)->ReadPixels();
+    // Cells touch: the icons' clear margins keep filtering from bleeding between neighbours.
+    const int cell = looks.iconsPlaced++;
+    const engine::IVec2 at{cell % columns * kIconSize.x, cell / columns * kIconSize.y};
+    looks.iconSheet->Update(at.x, at.y, kIconSize.x, kIconSize.y, pixels.data());
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "icon/product/" + node.Name();
+    sprite->texture = looks.iconSheet;
+    const Vec2 sheet(looks.iconSheet->Width(), looks.iconSheet->Height());
+    sprite->uv = Vec4(Vec2(at) / sheet, Vec2(at + kIconSize) / sheet);
+    sprite->size = Vec2(kIconSize);
     node.Destroy();
     looks.icons[type] = sprite;
     return sprite;

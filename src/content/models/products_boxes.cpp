@@ -68,7 +68,7 @@ int Chill(ProductType type) {
 }
 
 struct BoxLooks {
-    engine::kit::Atlas atlas{2048, 256};
+    engine::kit::Atlas atlas{2048, 256, 1 + int(detail::Recipes().size())};  // white, then a print a product
     Vec4 white = atlas.Add(engine::Bitmap(8, 8, Color()));
     std::shared_ptr<engine::Material> material;
     std::map<ProductType, Vec4> prints;
@@ -187,10 +187,9 @@ ProductBoxLayout ProductBoxLayoutFor(ProductType type, int count) {
     layout.size = Vec3(inner.x + 2 * kWall, 0, inner.z + 2 * kWall);
     layout.size.y = layout.tray ? std::max(0.07f, piece.y * 0.6f) : inner.y + kWall * 2 + 0.01f;
     for (int i = 0; i < count; ++i) {
-        const int layer = i / (grid.x * grid.z), at = i % (grid.x * grid.z);
+        const int layer = i / (grid.x * grid.z), at = i % (grid.x * grid.z), row = at / grid.x;
         layout.slots.emplace_back(-inner.x * 0.5f + piece.x * (float(at % grid.x) + 0.5f),
-                                  kWall + piece.y * float(layer),
-                                  -inner.z * 0.5f + piece.z * (float(at / grid.x) + 0.5f));
+                                  kWall + piece.y * float(layer), -inner.z * 0.5f + piece.z * (float(row) + 0.5f));
     }
     return layout;
 }
@@ -279,8 +278,9 @@ void PaintBoxPrints(const std::vector<std::pair<ProductType, int>>& boxes) {
     BoxLooks& looks = Boxes();
     std::vector<std::pair<ProductType, Vec2>> wanted;
     for (const auto& [type, count] : boxes) {
-        const bool known = looks.prints.contains(type) ||
-                           std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == type; });
+        const bool known =
+            looks.prints.contains(type) ||
+            std::any_of(wanted.begin(), wanted.end(), [type = type](const auto& w) { return w.first == type; });
         if (!known && HasLook(type)) wanted.emplace_back(type, PrintFace(ProductBoxLayoutFor(type, count).size));
     }
     const std::vector<engine::Bitmap> pictures =

@@ -113,8 +113,9 @@ void Eggs(Parts& p, const Recipe& s) {
     Block(p, {z.x, base, z.z - lidDepth}, {0, 0, -lidDepth * 0.5f}, s.body);
     const float cellX = z.x / float(columns), cellZ = (z.z - lidDepth) * 0.5f;
     for (int i = 0; i < s.eggs; ++i) {
+        const int row = i / columns;
         const Vec3 at(-z.x * 0.5f + cellX * (float(i % columns) + 0.5f), base,
-                      -lidDepth * 0.5f + cellZ * (float(i / columns) - 0.5f));
+                      -lidDepth * 0.5f + cellZ * (float(row) - 0.5f));
         p.Solid(Lathe(Profile({{0.46f, 0}, {0.36f, 0.55f}, {0, 0.95f}}, cellZ * 0.44f, z.y * 0.26f), 6), Move(at),
                 s.trim);
     }

@@ -52,6 +52,7 @@ std::vector<Note> Melody() {
 
 std::vector<Note> ShakerPattern() {
     std::vector<Note> notes;
+    notes.reserve(kLoopSteps);
     for (int step = 0; step < kLoopSteps; ++step)
         notes.push_back({Part::Shaker, step % 2, step, 1, step % 2 ? 1.f : 0.55f, 0.35f});
     return notes;

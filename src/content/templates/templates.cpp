@@ -2,6 +2,7 @@
 // kind for the run. Boxes of pieces of one size share a template, and so one pool.
 #include "content/templates/templates.h"
 
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <map>
@@ -89,7 +90,8 @@ private:
     }
 
     engine::Node* PieceBox(engine::Vec3 size, const char* name) {
-        const SizeKey key{int(size.x * 1000 + 0.5f), int(size.y * 1000 + 0.5f), int(size.z * 1000 + 0.5f)};
+        const SizeKey key{int(std::lround(size.x * 1000)), int(std::lround(size.y * 1000)),
+                          int(std::lround(size.z * 1000))};
         return Cached(_pieceBox, key, [&](engine::Node& at) { return detail::PieceBoxTemplate(at, size, name); });
     }
 

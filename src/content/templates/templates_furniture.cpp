@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "content/models/furniture.h"
 #include "content/models/products.h"
@@ -61,7 +62,7 @@ namespace content::templates {
 
 std::function<std::shared_ptr<engine::Sprite>(const std::string& icon)> ProductIconLookup(
     std::shared_ptr<const Game::Config::ProductConfig> products) {
-    return [products](const std::string& icon) -> std::shared_ptr<engine::Sprite> {
+    return [products = std::move(products)](const std::string& icon) -> std::shared_ptr<engine::Sprite> {
         for (const auto& entry : products->GetProductDataDict())
             if (entry.Value.Icon == icon) {
                 try {

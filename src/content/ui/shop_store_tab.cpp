@@ -106,7 +106,7 @@ Game::UI::Shop::ItemProductUI& ProductCard(const Theme& theme, engine::Node& par
     row._tagProduct = &TextAt(theme, card, "Tag", {kInfoX, kPad + 40}, {kInfoW, 34}, "", kSmallText, p::kSageDark);
     row._storageProduct =
         &TextAt(theme, card, "Storage", {kInfoX, kPad + 72}, {212, 34}, "", kSmallText - 2, p::kInkSoft);
-    row._countItem = &TextAt(theme, card, "Count", {kInfoX + 214, kPad + 72}, {42, 34}, "", kSmallText - 2, p::kInk,
+    row._countItem = &TextAt(theme, card, "Count", {kInfoX + 214, kPad + 72}, {38, 34}, "", kSmallText - 2, p::kInk,
                              engine::TextAnchor::MiddleRight);
     TextAt(theme, card, "PerBox", {kInfoX + 260, kPad + 72}, {kInfoW - 260, 34}, "per box", kSmallText - 2,
            p::kInkSoft);

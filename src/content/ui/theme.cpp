@@ -59,15 +59,26 @@ engine::RectTransform& RectOf(engine::Node& node, Vec2 size) {
 }  // namespace
 
 std::shared_ptr<const Theme::Sprites> Theme::MakeSprites() {
+    // One texture for them all, so that a screen's panels, buttons and badges draw together.
+    const std::vector<engine::RoundedSprite> made = engine::MakeRoundedRectSprites({
+        {Style(34, 26, 8), "panel"},
+        {Style(26, 10, 5), "button"},
+        {Style(22, 6, 3), "tab"},
+        {Style(20, 0, 0, 3, Color::Hex(0xeadfcb)), "row"},
+        {Style(22, 4, 2), "badge"},
+        {Style(12, 0, 0), "track"},
+        {Style(60, 10, 4), "circle"},
+        {Style(120, 0, 0, 10, Color(1, 1, 1, 0.85f)), "ring"},
+    });
     return std::make_shared<const Sprites>(Sprites{
-        .panel = engine::MakeRoundedRectSprite(Style(34, 26, 8), "panel"),
-        .button = engine::MakeRoundedRectSprite(Style(26, 10, 5), "button"),
-        .tab = engine::MakeRoundedRectSprite(Style(22, 6, 3), "tab"),
-        .row = engine::MakeRoundedRectSprite(Style(20, 0, 0, 3, Color::Hex(0xeadfcb)), "row"),
-        .badge = engine::MakeRoundedRectSprite(Style(22, 4, 2), "badge"),
-        .track = engine::MakeRoundedRectSprite(Style(12, 0, 0), "track"),
-        .circle = engine::MakeRoundedRectSprite(Style(60, 10, 4), "circle"),
-        .ring = engine::MakeRoundedRectSprite(Style(120, 0, 0, 10, Color(1, 1, 1, 0.85f)), "ring"),
+        .panel = made[0],
+        .button = made[1],
+        .tab = made[2],
+        .row = made[3],
+        .badge = made[4],
+        .track = made[5],
+        .circle = made[6],
+        .ring = made[7],
     });
 }
 

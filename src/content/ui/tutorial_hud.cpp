@@ -4,6 +4,7 @@
 #include "content/ui/hud_icons.h"
 #include "content/ui/theme.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
@@ -88,6 +89,14 @@ void BuildTutorialPanel(const Theme& theme, engine::Node& column, Game::UI::Hud:
 
     engine::Node& node = theme.Box(column, "TutSystemContainer", {kPanelWidth, 0});
     auto& panel = node.AddComponent<Game::UI::Hud::TutSystemContainer>();
+    // Laid out in the column, drawn on its own so that it can lie over the shop window; it takes no touch, so
+    // the window keeps its own.
+    auto& canvas = node.AddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(kTutorialPanelOrder);
+    panel._canvas = &canvas;
+    panel.orderOverShop = kTutorialPanelOverShopOrder;
+    panel.orderUnderHuds = kTutorialPanelOrder;
     // The parts share one box that slides in from the edge; they stack in it, and the panel is as tall as they are.
     engine::Node& slide = theme.Box(node, "Slide", {kPanelWidth, 0});
     slide.GetComponent<engine::RectTransform>()->Set({0, 0}, {0, 1}, {0, 1}, {0, 0}, {kPanelWidth, 0});

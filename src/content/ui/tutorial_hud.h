@@ -18,6 +18,10 @@ class Theme;
 
 // Over the HUDs, under the loading screen; the hand comes from `ui`'s emoji font.
 inline constexpr int kTutorialHandOrder = 60;
+// The side panel's own canvas: while the shop window is open, over every HUD of the HUD canvas (50) and under the
+// window's hand (55); otherwise just under the HUD canvas, so that the cards a step opens cover it.
+inline constexpr int kTutorialPanelOverShopOrder = 52;
+inline constexpr int kTutorialPanelOrder = 49;
 
 // The hand's HUD view on a new canvas under `root` (the start-up object), hidden until its HUD shows.
 Game::UI::Hud::TutorialHudView& BuildTutorialHudView(const Theme& theme, const engine::UiSystem& ui,

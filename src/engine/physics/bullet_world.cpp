@@ -95,6 +95,7 @@ ObjectRecord& PhysicsWorld::Keep(std::unique_ptr<ObjectRecord> record) {
 }
 
 void PhysicsWorld::Release(ObjectRecord& record) {
+    ++_recordsEpoch;
     std::size_t index = record.watch;
     if (index + 1 != _records.size()) {
         std::swap(_records[index], _records.back());

@@ -215,8 +215,16 @@ private:
         bool trigger = false;
         bool heardA = false;  // each side's Enter went out: only then does it hear Stay and Exit
         bool heardB = false;
+        // The records whose awake state tells whether each side was looked at, as found in `records`: the
+        // table's check of resting pairs then reads no collider.
+        const ObjectRecord* recordA = nullptr;
+        const ObjectRecord* recordB = nullptr;
+        std::uint64_t records = 0;
     };
-    std::map<PairKey, Contact> _contacts;  // pairs touching now
+    // Pairs touching now, in key order. A sorted array: each step walks it whole, and it seldom changes.
+    std::vector<std::pair<PairKey, Contact>> _contacts;
+    std::vector<std::pair<PairKey, Contact>>::iterator FindContact(const PairKey& key);
+    std::uint64_t _recordsEpoch = 1;  // grows whenever a record goes, which may leave a contact's stale
 };
 
 }  // namespace engine

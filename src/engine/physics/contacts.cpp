@@ -21,7 +21,17 @@ struct Gathered {
 };
 
 PairKey KeyOf(std::uint64_t a, std::uint64_t b) { return a < b ? PairKey(a, b) : PairKey(b, a); }
+
+template <class Entry>
+bool KeyBefore(const Entry& entry, const PairKey& key) {
+    return entry.first < key;
+}
 }  // namespace
+
+std::vector<std::pair<PairKey, PhysicsWorld::Contact>>::iterator PhysicsWorld::FindContact(const PairKey& key) {
+    auto it = std::lower_bound(_contacts.begin(), _contacts.end(), key, KeyBefore<std::pair<PairKey, Contact>>);
+    return it != _contacts.end() && it->first == key ? it : _contacts.end();
+}
 
 void PhysicsWorld::Contacts() {
     const std::uint64_t pass = _pass;
@@ -76,7 +86,9 @@ void PhysicsWorld::Contacts() {
         return e;
     };
     for (auto& [key, g] : now) {
-        auto [it, added] = _contacts.try_emplace(key, Contact{g.a, g.b, g.trigger});
+        auto it = std::lower_bound(_contacts.begin(), _contacts.end(), key, KeyBefore<std::pair<PairKey, Contact>>);
+        bool added = it == _contacts.end() || it->first != key;
+        if (added) it = _contacts.insert(it, {key, Contact{g.a, g.b, g.trigger}});
         Contact& contact = it->second;
         if (!added && contact.trigger != g.trigger) {
             // A collider turned into a trigger (or back) while touching: one kind of contact ends, the other
@@ -104,17 +116,33 @@ void PhysicsWorld::Contacts() {
             e.impulse = g.impulse;
         }
     }
-    for (auto it = _contacts.begin(); it != _contacts.end();) {
+    // Kept pairs slide down over the ended ones, in order.
+    auto kept = _contacts.begin();
+    for (auto it = _contacts.begin(); it != _contacts.end(); ++it) {
+        auto keep = [&] {
+            if (kept != it) *kept = std::move(*it);
+            ++kept;
+        };
         if (now.count(it->first)) {
-            ++it;
+            keep();
             continue;
         }
         Contact& contact = it->second;
-        btCollisionObject* oa = ObjectOf(*contact.a);
-        btCollisionObject* ob = ObjectOf(*contact.b);
+        if (contact.records != _recordsEpoch) {
+            contact.recordA = RecordOf(ObjectOf(*contact.a));
+            contact.recordB = RecordOf(ObjectOf(*contact.b));
+            contact.records = _recordsEpoch;
+        }
+        // Whether the side was not looked at in this pass; a side without an object counts as looked at. The
+        // record knows once the pass has asked, which it did for every pair still in the broadphase.
+        auto rests = [&](const ObjectRecord* record, const Collider& collider) {
+            if (record && record->awakeAt == pass) return !record->awake;
+            btCollisionObject* object = ObjectOf(collider);
+            return object && !AwakeIn(object, pass);
+        };
         // Not touching in this pass: over if either side was looked at, still on if both rest.
-        if (oa && ob && !AwakeIn(oa, pass) && !AwakeIn(ob, pass)) {
-            ++it;
+        if (rests(contact.recordA, *contact.a) && rests(contact.recordB, *contact.b)) {
+            keep();
             continue;
         }
         if (contact.heardA || contact.heardB) {
@@ -122,16 +150,18 @@ void PhysicsWorld::Contacts() {
             e.toA = contact.heardA;
             e.toB = contact.heardB;
         }
-        it = _contacts.erase(it);
     }
+    _contacts.erase(kept, _contacts.end());
     Deliver(events);
 }
 
 void PhysicsWorld::TakeContacts(const Collider& collider, std::vector<ContactEvent>& out) {
-    for (auto it = _contacts.begin(); it != _contacts.end();) {
+    auto kept = _contacts.begin();
+    for (auto it = _contacts.begin(); it != _contacts.end(); ++it) {
         Contact& contact = it->second;
         if (contact.a != &collider && contact.b != &collider) {
-            ++it;
+            if (kept != it) *kept = std::move(*it);
+            ++kept;
             continue;
         }
         // Only a side that stays, and that heard the Enter, hears the Exit.
@@ -149,8 +179,8 @@ void PhysicsWorld::TakeContacts(const Collider& collider, std::vector<ContactEve
             e.toA = toA;
             e.toB = toB;
         }
-        it = _contacts.erase(it);
     }
+    _contacts.erase(kept, _contacts.end());
 }
 
 namespace {
@@ -194,7 +224,7 @@ void PhysicsWorld::Deliver(std::vector<ContactEvent>& events) {
             // Something earlier in this round took one side out: only its Exit still goes.
             if (e.phase != ContactEvent::Phase::Exit && (!self->InWorld() || !other->InWorld())) break;
             if (e.phase == ContactEvent::Phase::Enter) {
-                auto it = _contacts.find(e.key);
+                auto it = FindContact(e.key);
                 if (it == _contacts.end() || it->second.trigger != e.trigger) break;  // over before it began
                 (fromA ? it->second.heardA : it->second.heardB) = true;
             }

@@ -88,22 +88,27 @@ void BuildDrawList(const std::vector<MeshRenderer*>& renderers, const ViewSetup&
         const Bounds& b = r->WorldBounds();
         Material* m = r->SharedMaterial().get();
         const bool merges = merged && !m->transparent && MergedBatches::Accepts(*r, *r->GetMesh());
-        const bool stands =
-            (merges || (view.contactShadow > 0 && r->castShadows && !m->transparent)) && r->Stands(view.frame);
+        const bool mergesLarge = merged && !m->transparent && !merges;
+        const bool stands = (merges || mergesLarge || (view.contactShadow > 0 && r->castShadows && !m->transparent)) &&
+                            r->Stands(view.frame);
         const bool inView = frustum.Intersects(b);
-        if (!inView && !(merges && stands)) {
+        if (!inView && !((merges || mergesLarge) && stands)) {
             ++out.culled;
             continue;
         }
         float distance = glm::distance(view.eye, b.center);
         Mesh* mesh = r->MeshAt(distance, view.lodScale);
         if (!mesh || mesh->TriangleCount() == 0) continue;
-        if (merges && MergedBatches::Accepts(*r, *mesh)) {
+        const bool small = merges && MergedBatches::Accepts(*r, *mesh);
+        const bool large = !small && (merges || mergesLarge) && stands && MergedBatches::AcceptsLarge(*mesh);
+        if (small || large) {
             const Mat4& world = r->GetNode().LocalToWorld();
             const float scale2 =
                 std::max({glm::length2(Vec3(world[0])), glm::length2(Vec3(world[1])), glm::length2(Vec3(world[2]))});
             const bool fine = mesh->LongestEdge() * std::sqrt(scale2) <= view.vertexLampEdge;
-            if (stands)
+            if (large)
+                merged->AddLarge(*r, *mesh, m, distance, fine);
+            else if (stands)
                 merged->AddStill(*r, *mesh, m, distance, fine);
             else if (inView)
                 merged->AddMoving(*r, *mesh, m, distance, fine);
@@ -159,6 +164,10 @@ void BuildShadowList(const std::vector<const MeshRenderer*>& casters, const Mat4
                 merged->AddStill(*r, *mesh, nullptr, 0, false);
             else if (frustum.Intersects(r->WorldBounds()))
                 merged->AddMoving(*r, *mesh, nullptr, 0, false);
+            continue;
+        }
+        if (merged && still && MergedBatches::AcceptsLarge(*mesh)) {
+            merged->AddLarge(*r, *mesh, nullptr, 0, false);
             continue;
         }
         if (!frustum.Intersects(r->WorldBounds())) continue;

@@ -36,26 +36,41 @@ MergedBatches::MergedBatches() = default;
 MergedBatches::~MergedBatches() = default;
 
 bool MergedBatches::Accepts(const MeshRenderer& r, const Mesh& mesh) {
-    if (mesh.TriangleCount() > kMaxTriangles) return false;
+    if (mesh.TriangleCount() > kMaxTriangles || !mesh.KeepsData()) return false;
     const Vec3 e = r.WorldBounds().extents;
     return std::max(e.x, e.z) * 2 <= kWidest;
 }
 
+// A mesh that lets go of its data once drawn could not be copied again: it keeps its own draw.
+bool MergedBatches::AcceptsLarge(const Mesh& mesh) {
+    return mesh.KeepsData() && mesh.TriangleCount() <= kMaxLargeTriangles;
+}
+
 void MergedBatches::Begin() {
-    for (auto& [key, cell] : _cells) {
-        cell.entries.clear();
-        cell.building = 0;
-        cell.seen = false;
-        cell.distance = 1e30f;
-    }
+    for (auto* cells : {&_cells, &_largeCells})
+        for (auto& [key, cell] : *cells) {
+            cell.entries.clear();
+            cell.building = 0;
+            cell.seen = false;
+            cell.distance = 1e30f;
+        }
     _moving.entries.clear();
 }
 
 void MergedBatches::AddStill(const MeshRenderer& r, Mesh& mesh, Material* material, float distance, bool fine) {
+    Add(_cells, r, mesh, material, distance, fine, kCell);
+}
+
+void MergedBatches::AddLarge(const MeshRenderer& r, Mesh& mesh, Material* material, float distance, bool fine) {
+    Add(_largeCells, r, mesh, material, distance, fine, kLargeCell);
+}
+
+void MergedBatches::Add(std::unordered_map<std::uint64_t, Cell>& cells, const MeshRenderer& r, Mesh& mesh,
+                        Material* material, float distance, bool fine, float side) {
     const Vec3 c = r.WorldBounds().center;
-    const auto x = std::uint32_t(std::int32_t(std::floor(c.x / kCell)));
-    const auto z = std::uint32_t(std::int32_t(std::floor(c.z / kCell)));
-    Cell& cell = _cells[(std::uint64_t(x) << 32) | z];
+    const auto x = std::uint32_t(std::int32_t(std::floor(c.x / side)));
+    const auto z = std::uint32_t(std::int32_t(std::floor(c.z / side)));
+    Cell& cell = cells[(std::uint64_t(x) << 32) | z];
     cell.seen = true;
     cell.entries.push_back({&r, &mesh, material, distance, Receives(r, material), fine});
     cell.distance = std::min(cell.distance, distance);
@@ -147,23 +162,42 @@ void MergedBatches::EmitGroups(const std::vector<Group>& groups, float distance,
     }
 }
 
+void MergedBatches::EmitLarge(const Cell& cell, DrawList& out) {
+    if (cell.groups.empty()) return;
+    const std::size_t identity = out.instances.size();
+    out.instances.push_back(gpu::ToInstance(Mat4(1)));
+    for (const Group& g : cell.groups) {
+        // Each group goes where its nearest member went when drawn alone: walls, lamps and their trims that
+        // touch keep the order they had, and so the same pixels where they meet.
+        float distance = 1e30f;
+        for (const Entry& e : cell.entries)
+            if (e.material == g.material && e.receive == g.receive && e.fine == g.fine)
+                distance = std::min(distance, e.distance);
+        Batch b{g.mesh.get(), g.material, g.receive, identity, 1, distance};
+        b.edge = g.edge;
+        out.triangles += g.mesh->TriangleCount();
+        out.opaque.push_back(b);
+    }
+}
+
 void MergedBatches::Emit(const Frustum& frustum, DrawList& out) {
     std::vector<Cell*> stale;
     std::size_t work = 0;
-    for (auto it = _cells.begin(); it != _cells.end();) {
-        Cell& cell = it->second;
-        if (!cell.seen) {
-            it = _cells.erase(it);
-            continue;
+    for (auto* cells : {&_cells, &_largeCells})
+        for (auto it = cells->begin(); it != cells->end();) {
+            Cell& cell = it->second;
+            if (!cell.seen) {
+                it = cells->erase(it);
+                continue;
+            }
+            cell.building |= 1;  // never the "unbuilt" key
+            if (cell.building != cell.key) {
+                cell.key = cell.building;
+                stale.push_back(&cell);
+                for (const Entry& e : cell.entries) work += e.mesh->VertexCount();
+            }
+            ++it;
         }
-        cell.building |= 1;  // never the "unbuilt" key
-        if (cell.building != cell.key) {
-            cell.key = cell.building;
-            stale.push_back(&cell);
-            for (const Entry& e : cell.entries) work += e.mesh->VertexCount();
-        }
-        ++it;
-    }
     // Cells are built side by side when there is much to build (the first frame, a busy moment): each reads
     // only its own members, whose matrices and bounds this frame's walk has already brought up to date.
     kit::ParallelFor(
@@ -171,6 +205,8 @@ void MergedBatches::Emit(const Frustum& frustum, DrawList& out) {
     _rebuilds += stale.size();
     for (auto& [key, cell] : _cells)
         if (frustum.Intersects(cell.bounds)) EmitGroups(cell.groups, cell.distance, out);
+    for (auto& [key, cell] : _largeCells)
+        if (frustum.Intersects(cell.bounds)) EmitLarge(cell, out);
     if (_moving.entries.empty()) {
         _moving.groups.clear();
         return;

@@ -44,6 +44,7 @@ public:
     // Frees the data each time it is uploaded: for meshes only ever drawn (merged ones), which would otherwise be
     // held twice, here and by the driver.
     void LetGoOfDataOnUpload() { _keepData = false; }
+    bool KeepsData() const { return _keepData; }
     const Bounds& GetBounds() const { return _bounds; }
     std::size_t TriangleCount() const { return _indexCount / 3; }
     std::size_t VertexCount() const { return _vertexCount; }

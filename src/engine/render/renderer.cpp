@@ -142,6 +142,7 @@ void Renderer::DrawFrame() {
                                                               _settings.shadowMapSize, _settings.shadowDistance, frame);
             _stats.shadowRenders += redrawn.any;
             _stats.shadowRestingRenders += redrawn.resting;
+            _stats.shadowDrawCalls += redrawn.drawCalls;
             shadow = &g.shadow;
         }
         draw.Bind();
@@ -164,8 +165,8 @@ void Renderer::DrawFrame() {
             _stats.drawCalls +=
                 gpu::DrawBatches(g.device, programs, g.list.transparent, g.device.mainInstances.Id(), true);
         }
-        gpu::DrawTrails(g.device, _world.Registry<TrailRenderer>(), view, now);
-        gpu::DrawSprites(g.device, _world.Registry<SpriteRenderer>(), view);
+        _stats.spriteDrawCalls += gpu::DrawTrails(g.device, _world.Registry<TrailRenderer>(), view, now);
+        _stats.spriteDrawCalls += gpu::DrawSprites(g.device, _world.Registry<SpriteRenderer>(), view);
         ++_stats.cameras;
         _stats.visible += g.list.visible;
         _stats.culled += g.list.culled;

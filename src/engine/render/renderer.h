@@ -1,8 +1,8 @@
 // Draws the 3D world: a System whose Draw hook, on frames the Screen asks to draw, renders every enabled
 // camera in order of depth. A camera that clears (sky or colour) takes over the picture from those below it;
-// one that clears depth only draws over them. Per camera: renderers in its culling mask and view, small opaque
-// ones merged per material (kept per floor cell while they stand), the rest instanced by shared mesh and
-// material, simpler meshes far away; opaque first (nearest first), then the sky,
+// one that clears depth only draws over them. Per camera: renderers in its culling mask and view, opaque ones
+// merged per material (kept per floor cell while they stand; small ones also while they move), the rest
+// instanced by shared mesh and material, simpler meshes far away; opaque first (nearest first), then the sky,
 // transparent back to front, trails, sprites by sorting order; outlines last.
 //
 // With Screen::renderScale below 1 (or edge smoothing, or ambient occlusion) the world is drawn into an
@@ -32,6 +32,8 @@ struct RenderStats {
     int culled = 0;                // renderers outside the views
     int batches = 0;               // instanced groups in the main passes
     int drawCalls = 0;             // mesh draw calls in the main passes
+    int shadowDrawCalls = 0;       // draw calls into the sun's shadow map
+    int spriteDrawCalls = 0;       // draw calls for sprites and trails in the world
     std::size_t triangles = 0;     // in the main passes
     int lamps = 0;                 // point and spot lights used by the last camera
     int shadowRenders = 0;         // times the sun's shadow map was redrawn since the renderer started

@@ -30,8 +30,10 @@ std::shared_ptr<Texture> Texture::FromPixels(const std::uint8_t* rgba, int width
     glGenTextures(1, &t->_id);
     glBindTexture(GL_TEXTURE_2D, t->_id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // The filter first: a mipmapped texture is then given room for all its levels at once, not a first level
+    // that its mipmaps later copy and replace.
     ApplyFilter(filter, repeat);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     return t;
 }
@@ -65,8 +67,8 @@ void Texture::UploadPending() const {
     if (_allocated) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->Data());
     } else {
+        ApplyFilter(_filter, _repeat);  // first, as in FromPixels
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels->Data());
-        ApplyFilter(_filter, _repeat);
         _allocated = true;
     }
     if (_filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);

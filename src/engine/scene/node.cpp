@@ -1,13 +1,22 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/scene/world.h"
 
 namespace engine {
 
-Node::Node(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
+namespace {
+
+std::atomic<std::uint64_t> stamps{0};
+
+std::uint64_t NextStamp() { return stamps.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+}  // namespace
+
+Node::Node(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _stamp(NextStamp()) {}
 
 Node::~Node() = default;
 
@@ -186,9 +195,14 @@ Node& Node::AddChild(std::string name) {
 // ---- transform
 
 void Node::InvalidateWorld() {
-    ++_transformVersion;
+    _stamp = NextStamp();
+    MarkWorldDirty();
+}
+
+void Node::MarkWorldDirty() {
+    if (_worldDirty) return;
     _worldDirty = true;
-    for (auto& c : _children) c->InvalidateWorld();
+    for (auto& c : _children) c->MarkWorldDirty();
 }
 
 void Node::NoteLocalChange() {
@@ -228,7 +242,13 @@ const Mat4& Node::LocalToWorld() const {
     if (_worldDirty) {
         Mat4 local =
             glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation) * glm::scale(Mat4(1), _localScale);
-        _world = _parent ? _parent->LocalToWorld() * local : local;
+        if (_parent) {
+            _world = _parent->LocalToWorld() * local;
+            _version = std::max(_stamp, _parent->_version);
+        } else {
+            _world = local;
+            _version = _stamp;
+        }
         _worldDirty = false;
     }
     return _world;

@@ -2,6 +2,7 @@
 // components; a Scene owns its root nodes. Hold a Weak<Node> to keep a reference that may outlive it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -106,7 +107,10 @@ public:
     void Rotate(Vec3 axis, float degrees, Space space = Space::Self);
     void LookAt(Vec3 target, Vec3 up = kUp);
     // Grows whenever the world transform of this node changes (a parent's move counts).
-    std::uint64_t TransformVersion() const { return _transformVersion; }
+    std::uint64_t TransformVersion() const {
+        if (!_worldDirty) return _version;
+        return _parent ? std::max(_stamp, _parent->TransformVersion()) : _stamp;
+    }
     // A watched node's own local moves, turns and scalings count in its world's ChangeVersion.
     void SetWatched(bool watched) { _watched = watched; }
 
@@ -184,6 +188,7 @@ private:
     std::size_t SiblingCount() const;
     std::vector<std::unique_ptr<Node>>& SiblingList() const;
     void InvalidateWorld();
+    void MarkWorldDirty();
     void UpdateActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene& scene);
     void UpdateHiddenInHierarchy(bool parentHidden);
@@ -213,8 +218,13 @@ private:
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};
     mutable Mat4 _world{1};
+    // Dirty: the world matrix is out of date. A dirty node's descendants are all dirty too (only LocalToWorld
+    // cleans, and it cleans the ancestors first), so marking stops at a node that is dirty already.
     mutable bool _worldDirty = true;
-    std::uint64_t _transformVersion = 1;
+    // The last change of this node's own transform or parent, from one counter for all nodes. The transform
+    // version is the latest stamp along the chain of ancestors: kept in _version while clean, walked while dirty.
+    std::uint64_t _stamp;
+    mutable std::uint64_t _version = 0;
 };
 
 template <class T>

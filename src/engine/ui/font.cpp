@@ -4,18 +4,23 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_ADVANCES_H
+#include <fcntl.h>
 #include <stb_truetype.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <unordered_map>
 
 namespace engine {
 
-// FreeType draws; stb_truetype reads the kerning (FreeType reads none from these fonts' tables).
+// FreeType draws; stb_truetype reads the kerning (FreeType reads none from these fonts' tables). The file is mapped,
+// not read: only the tables and glyphs in use come into memory (the emoji font alone is ten megabytes).
 struct Font::Impl {
-    std::vector<unsigned char> bytes;
+    const unsigned char* bytes = nullptr;
+    std::size_t size = 0;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     stbtt_fontinfo info{};
@@ -30,28 +35,28 @@ struct Font::Impl {
     ~Impl() {
         if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
+        if (bytes) ::munmap(const_cast<unsigned char*>(bytes), size);
     }
 };
 
 std::shared_ptr<Font> Font::Load(const std::string& path, std::string name) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw FontError("font file not found: " + path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FontError("font file not found: " + path);
+    struct stat info {};
+    void* mapped = MAP_FAILED;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        mapped = ::mmap(nullptr, std::size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (mapped == MAP_FAILED) throw FontError("font file is empty: " + path);
     auto font = std::shared_ptr<Font>(new Font());
     font->_impl = std::make_unique<Impl>();
     font->_path = path;
     font->_name = name.empty() ? path.substr(path.find_last_of('/') + 1) : std::move(name);
     Impl& im = *font->_impl;
-    file.seekg(0, std::ios::end);
-    std::streamoff length = file.tellg();
-    file.seekg(0, std::ios::beg);
-    if (length > 0) {
-        im.bytes.resize(std::size_t(length));
-        file.read(reinterpret_cast<char*>(im.bytes.data()), length);
-        if (!file) im.bytes.clear();
-    }
-    if (im.bytes.empty()) throw FontError("font file is empty: " + path);
+    im.bytes = static_cast<const unsigned char*>(mapped);
+    im.size = std::size_t(info.st_size);
     if (FT_Init_FreeType(&im.library) != 0) throw FontError("cannot start the font rasteriser for " + path);
-    if (FT_New_Memory_Face(im.library, im.bytes.data(), FT_Long(im.bytes.size()), 0, &im.face) != 0)
+    if (FT_New_Memory_Face(im.library, im.bytes, FT_Long(im.size), 0, &im.face) != 0)
         throw FontError("not a font file: " + path);
     FT_Face f = im.face;
     im.color = FT_HAS_COLOR(f) && !FT_IS_SCALABLE(f) && f->num_fixed_sizes > 0;
@@ -64,7 +69,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string name) {
     } else {
         if (!FT_IS_SCALABLE(f)) throw FontError("font has no outlines: " + path);
         im.unitsPerEm = float(f->units_per_EM);
-        im.hasStb = stbtt_InitFont(&im.info, im.bytes.data(), stbtt_GetFontOffsetForIndex(im.bytes.data(), 0)) != 0;
+        im.hasStb = stbtt_InitFont(&im.info, im.bytes, stbtt_GetFontOffsetForIndex(im.bytes, 0)) != 0;
         im.ascender = float(f->ascender) / im.unitsPerEm;
         im.descender = float(f->descender) / im.unitsPerEm;
         im.lineGap = std::max(0.f, float(f->height - f->ascender + f->descender) / im.unitsPerEm);
@@ -134,7 +139,7 @@ GlyphBitmap ScaleColorBitmap(const FT_Bitmap& src, float scale) {
                 float wy = std::min(y1, float(v + 1)) - std::max(y0, float(v));
                 for (int u = int(x0); u < int(std::ceil(x1)) && u < int(src.width); ++u) {
                     float w = wy * (std::min(x1, float(u + 1)) - std::max(x0, float(u)));
-                    const unsigned char* p = src.buffer + std::ptrdiff_t(v) * src.pitch + u * 4;
+                    const unsigned char* p = src.buffer + std::ptrdiff_t(v) * src.pitch + std::ptrdiff_t(u) * 4;
                     for (int c = 0; c < 4; ++c) acc[c] += w * float(p[c]);
                     weight += w;
                 }

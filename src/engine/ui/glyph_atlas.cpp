@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/texture.h"
 #include "engine/ui/font.h"
 
 namespace engine {
@@ -19,23 +20,30 @@ void GlyphAtlas::Clear() {
     _fonts.clear();
     AddPage();
     Page& p = _pages[0];
-    for (int y = 0; y < kWhite; ++y)
-        for (int x = 0; x < kWhite; ++x)
-            std::fill_n(&p.pixels[(std::size_t(y) * kPageSize + std::size_t(x)) * 4], 4, std::uint8_t(255));
+    p.pending.push_back({0, 0, kWhite, kWhite, std::vector<std::uint8_t>(std::size_t(kWhite) * kWhite * 4, 255)});
     p.cursorX = kWhite + kGap;
     p.shelfHeight = kWhite;
     _whiteUv = Vec2(kWhite * 0.5f / kPageSize);
     ++_generation;
 }
 
-void GlyphAtlas::AddPage() {
-    Page p;
-    p.pixels.assign(std::size_t(kPageSize) * kPageSize * 4, 0);
-    // White with no coverage, so that filtering at a glyph's edge fades to its own colour.
-    for (std::size_t i = 0; i < p.pixels.size(); i += 4) p.pixels[i] = p.pixels[i + 1] = p.pixels[i + 2] = 255;
-    p.dirtyLow = 0;
-    p.dirtyHigh = kPageSize;
-    _pages.push_back(std::move(p));
+void GlyphAtlas::AddPage() { _pages.emplace_back(); }
+
+void GlyphAtlas::Upload() {
+    for (Page& page : _pages) {
+        if (!page.texture) {
+            page.texture = Texture::Empty(kPageSize, kPageSize);
+            // White with no coverage, so that filtering at a glyph's edge fades to its own colour; a band at a
+            // time, to hold no second page in memory.
+            constexpr int kBand = 64;
+            std::vector<std::uint8_t> band(std::size_t(kPageSize) * kBand * 4, 0);
+            for (std::size_t i = 0; i < band.size(); i += 4) band[i] = band[i + 1] = band[i + 2] = 255;
+            for (int y = 0; y < kPageSize; y += kBand) page.texture->Update(0, y, kPageSize, kBand, band.data());
+        }
+        for (const Pending& p : page.pending) page.texture->Update(p.x, p.y, p.width, p.height, p.rgba.data());
+        page.pending.clear();
+        page.pending.shrink_to_fit();
+    }
 }
 
 bool GlyphAtlas::Place(int width, int height, int& page, int& x, int& y) {
@@ -86,15 +94,13 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(const std::shared_ptr<Font>& font, std:
                 return _glyphs.emplace(Key{font.get(), glyph, pixelSize, bold}, g).first->second;
             }
         }
-        Page& p = _pages[std::size_t(page)];
         // The bitmap's rows run top-down; the page's bottom-up.
-        for (int row = 0; row < bitmap.height; ++row) {
-            int dy = y + bitmap.height - 1 - row;
-            std::copy_n(&bitmap.rgba[std::size_t(row) * std::size_t(bitmap.width) * 4], std::size_t(bitmap.width) * 4,
-                        &p.pixels[(std::size_t(dy) * kPageSize + std::size_t(x)) * 4]);
-        }
-        p.dirtyLow = p.dirtyHigh > p.dirtyLow ? std::min(p.dirtyLow, y) : y;
-        p.dirtyHigh = std::max(p.dirtyHigh, y + bitmap.height);
+        Pending picture{x, y, bitmap.width, bitmap.height, std::vector<std::uint8_t>(bitmap.rgba.size())};
+        const std::size_t row = std::size_t(bitmap.width) * 4;
+        for (int r = 0; r < bitmap.height; ++r)
+            std::copy_n(&bitmap.rgba[std::size_t(r) * row], row,
+                        &picture.rgba[std::size_t(bitmap.height - 1 - r) * row]);
+        _pages[std::size_t(page)].pending.push_back(std::move(picture));
         g.page = page;
         g.uv = Vec4(float(x) / kPageSize, float(y) / kPageSize, float(x + bitmap.width) / kPageSize,
                     float(y + bitmap.height) / kPageSize);

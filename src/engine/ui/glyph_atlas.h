@@ -1,6 +1,6 @@
 // Engine-private. Glyph pictures packed into pages of RGBA pixels, keyed by font, glyph, pixel size and
-// weight. The pages live in memory; the renderer copies the rows that changed into their textures when it
-// draws. Page 0 starts with a white block for plain colour, so colour quads and text share a texture.
+// weight. The pages live only in their textures: a glyph's picture waits in memory until the renderer uploads it
+// when it draws. Page 0 starts with a white block for plain colour, so colour quads and text share a texture.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +27,15 @@ public:
         int width = 0, height = 0, left = 0, top = 0;
         bool color = false;
     };
+    // A picture placed on a page and not yet in its texture.
+    struct Pending {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> rgba;  // rows from the bottom up
+    };
     struct Page {
-        std::vector<std::uint8_t> pixels;  // rows from the bottom up
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
-        int dirtyLow = 0, dirtyHigh = 0;  // rows to upload, [low, high)
-        std::shared_ptr<Texture> texture;
+        std::vector<Pending> pending;
+        std::shared_ptr<Texture> texture;  // made on the first upload
     };
 
     GlyphAtlas();
@@ -39,7 +43,9 @@ public:
     const Glyph& Get(const std::shared_ptr<Font>& font, std::uint32_t glyph, int pixelSize, bool bold);
     // The centre of the white block on page 0.
     Vec2 WhiteUv() const { return _whiteUv; }
-    std::vector<Page>& Pages() { return _pages; }
+    const std::vector<Page>& Pages() const { return _pages; }
+    // Makes the pages' textures and copies the pictures placed since into them (needs the GL context).
+    void Upload();
     // Grows when the atlas was emptied to make room: every text must be built again.
     std::uint64_t Generation() const { return _generation; }
 

@@ -58,8 +58,8 @@ void Label::SetText(std::string text) {
 
 #define QV_LABEL_SETTER(Name, field, Type) \
     void Label::Name(Type value) {         \
-        if (field == value) return;        \
-        field = std::move(value);          \
+        if ((field) == value) return;      \
+        (field) = std::move(value);        \
         Relayout();                        \
     }
 QV_LABEL_SETTER(SetFont, _font, std::shared_ptr<Font>)

@@ -85,4 +85,51 @@ RoundedSprite MakeRoundedRectSprite(const RoundedRectStyle& style, std::string n
     return {sprite, px.margin};
 }
 
+std::vector<RoundedSprite> MakeRoundedRectSprites(const std::vector<std::pair<RoundedRectStyle, std::string>>& styles) {
+    // Rows of sprites, each with a gutter of its edge pixels repeated, so that filtering at its edge reads what
+    // clamping a texture of its own would.
+    constexpr int kGutter = 2, kSheetWidth = 1024;
+    std::vector<RoundedRectPixels> pixels;
+    std::vector<IVec2> at;
+    int x = 0, y = 0, rowHeight = 0, width = 0;
+    for (const auto& [style, name] : styles) {
+        pixels.push_back(RasterizeRoundedRect(style));
+        const IVec2 cell(pixels.back().width + 2 * kGutter, pixels.back().height + 2 * kGutter);
+        if (x > 0 && x + cell.x > kSheetWidth) x = 0, y += rowHeight, rowHeight = 0;
+        at.emplace_back(x + kGutter, y + kGutter);
+        x += cell.x;
+        rowHeight = std::max(rowHeight, cell.y);
+        width = std::max(width, x);
+    }
+    const int height = std::max(y + rowHeight, 1);
+    width = std::max(width, 1);
+    std::vector<std::uint8_t> sheet(std::size_t(width) * std::size_t(height) * 4, 0);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const RoundedRectPixels& px = pixels[i];
+        for (int sy = -kGutter; sy < px.height + kGutter; ++sy)
+            for (int sx = -kGutter; sx < px.width + kGutter; ++sx) {
+                const int cx = std::clamp(sx, 0, px.width - 1), cy = std::clamp(sy, 0, px.height - 1);
+                const std::uint8_t* from = &px.rgba[(std::size_t(cy) * std::size_t(px.width) + std::size_t(cx)) * 4];
+                std::uint8_t* to =
+                    &sheet[(std::size_t(at[i].y + sy) * std::size_t(width) + std::size_t(at[i].x + sx)) * 4];
+                std::copy_n(from, 4, to);
+            }
+    }
+    auto texture = Texture::FromPixels(sheet.data(), width, height);
+    std::vector<RoundedSprite> out;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const RoundedRectPixels& px = pixels[i];
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = styles[i].second;
+        sprite->texture = texture;
+        sprite->uv = Vec4(float(at[i].x) / float(width), float(at[i].y) / float(height),
+                          float(at[i].x + px.width) / float(width), float(at[i].y + px.height) / float(height));
+        sprite->size = Vec2(px.width, px.height);
+        sprite->border = px.border;
+        sprite->pixelsPerUnit = 100 * std::max(styles[i].first.scale, 0.25f);
+        out.push_back({sprite, px.margin});
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -41,5 +42,8 @@ struct RoundedSprite {
 };
 // A sliceable sprite on a new texture (needs a current GL context).
 RoundedSprite MakeRoundedRectSprite(const RoundedRectStyle& style, std::string name);
+// Sliceable sprites, in order, sharing one new texture: a screen of panels, buttons and badges then draws them
+// together. Each is drawn as it would be from a texture of its own (its edge pixels repeat round it).
+std::vector<RoundedSprite> MakeRoundedRectSprites(const std::vector<std::pair<RoundedRectStyle, std::string>>& styles);
 
 }  // namespace engine

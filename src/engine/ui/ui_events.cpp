@@ -26,7 +26,7 @@ bool Execute(World& world, Node* node, F&& call) {
     if (!node) return false;
     auto handlers = HandlersOn<H>(*node);
     for (auto& [h, life] : handlers)
-        if (!life.expired()) world.Guard("pointer event", [&] { call(*h); });
+        if (!life.expired()) world.Guard("pointer event", [&, &h = h] { call(*h); });
     return !handlers.empty();
 }
 

@@ -257,18 +257,7 @@ unsigned UiRenderer::TextureId(const TextureSlot& slot) {
     return page < pages.size() && pages[page].texture ? pages[page].texture->Id() : 0;
 }
 
-void UiRenderer::UploadAtlas() {
-    for (auto& page : _atlas.Pages()) {
-        if (!page.texture) {
-            page.texture = Texture::FromPixels(page.pixels.data(), GlyphAtlas::kPageSize, GlyphAtlas::kPageSize);
-            page.dirtyLow = page.dirtyHigh = 0;
-        } else if (page.dirtyHigh > page.dirtyLow) {
-            page.texture->Update(0, page.dirtyLow, GlyphAtlas::kPageSize, page.dirtyHigh - page.dirtyLow,
-                                 &page.pixels[std::size_t(page.dirtyLow) * GlyphAtlas::kPageSize * 4]);
-            page.dirtyLow = page.dirtyHigh = 0;
-        }
-    }
-}
+void UiRenderer::UploadAtlas() { _atlas.Upload(); }
 
 namespace {
 

@@ -9,6 +9,11 @@ namespace Game::UI {
 
 namespace {
 int Whole(float value) { return int(value); }  // truncates toward zero, as the layouts expect
+// `total` split in `parts`, in whole pixels.
+float WholeShare(int total, int parts) {
+    const int share = total / parts;
+    return float(share);
+}
 
 // The rectangle's size as the current layout has it.
 engine::Vec2 LaidOutSize(engine::RectTransform& rect) {
@@ -41,10 +46,10 @@ void AutoCalculatorGridLayoutGroup::Calculator() {
         grid->constraintCount = ConstranintCount;
         if (AddPaddingMore == AxisPadding::Right) {
             pad.right = float(Whole(w * ValueRatioPaddingAdd));
-            if (IsAddPaddingMirror) pad.left = float(int(pad.right) / 5);
+            if (IsAddPaddingMirror) pad.left = WholeShare(int(pad.right), 5);
         } else if (AddPaddingMore == AxisPadding::Left) {
             pad.left = float(Whole(w * ValueRatioPaddingAdd));
-            if (IsAddPaddingMirror) pad.right = float(int(pad.left) / 5);
+            if (IsAddPaddingMirror) pad.right = WholeShare(int(pad.left), 5);
         }
         grid->cellSize = {float(Whole(h * 0.7f)), float(Whole(h))};
     } else {
@@ -55,10 +60,10 @@ void AutoCalculatorGridLayoutGroup::Calculator() {
         // Top and bottom paddings are shares of the width too.
         if (AddPaddingMore == AxisPadding::Bottom) {
             pad.bottom = float(Whole(w * ValueRatioPaddingAdd));
-            if (IsAddPaddingMirror) pad.top = float(int(pad.bottom) / 5);
+            if (IsAddPaddingMirror) pad.top = WholeShare(int(pad.bottom), 5);
         } else if (AddPaddingMore == AxisPadding::Top) {
             pad.top = float(Whole(w * ValueRatioPaddingAdd));
-            if (IsAddPaddingMirror) pad.bottom = float(int(pad.top) / 5);
+            if (IsAddPaddingMirror) pad.bottom = WholeShare(int(pad.top), 5);
         }
         if (ConstranintCount <= 0) return;
         grid->cellSize = {float(Whole((w - float(2 * side)) / float(ConstranintCount))),
@@ -86,7 +91,7 @@ void AutoCalculatorGridLayoutGroupV2::Calculator() {
     engine::Vec2 size = LaidOutSize(*rect);
     int gapsX = Whole(size.x * SpaceCol);
     int gapsY = Whole(size.y * SpaceRow);
-    grid->spacing = {float(gapsX / CountCol), float(gapsY / CountRow)};
+    grid->spacing = {WholeShare(gapsX, CountCol), WholeShare(gapsY, CountRow)};
     grid->cellSize = {float(Whole((size.x - float(gapsX)) / float(CountCol))),
                       float(Whole((size.y - float(gapsY)) / float(CountRow)))};
     grid->Apply();

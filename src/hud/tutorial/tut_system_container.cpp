@@ -2,11 +2,13 @@
 
 #include "engine/scene/node.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "hud/gameplay/projection_container.h"
+#include "world/hub/game_manager.h"
 
 namespace Game::UI::Hud {
 
@@ -17,6 +19,15 @@ void SetShown(engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
 }  // namespace
+
+TutSystemContainer::TutSystemContainer() { WantCallbacks(engine::kLateUpdate); }
+
+void TutSystemContainer::LateUpdate() {
+    engine::Canvas* canvas = _canvas.Get();
+    if (!canvas) return;
+    const int order = Managers::GameManager::IsStoreUI() ? orderOverShop : orderUnderHuds;
+    if (canvas->SortingOrder() != order) canvas->SetSortingOrder(order);
+}
 
 std::string TutSystemContainer::BreakLines(const std::string& text) {
     std::string out;
@@ -170,6 +181,7 @@ void TutSystemContainer::RemapReferences(const engine::CloneMap& map) {
     map.Remap(_textContentMessageNoti);
     map.Remap(_sliderTime);
     map.Remap(rectTransformCurrent);
+    map.Remap(_canvas);
 }
 
 }  // namespace Game::UI::Hud

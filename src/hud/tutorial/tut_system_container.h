@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 
 namespace engine {
+class Canvas;
 class Label;
 class RectTransform;
 class Slider;
@@ -31,6 +32,13 @@ public:
     engine::Weak<engine::Slider> _sliderTime;                  // seconds left of the tip
     engine::Weak<engine::RectTransform> rectTransformCurrent;  // what slides
     float width = 440;                                         // slide distance, reference pixels
+    // The panel's own canvas: drawn over the HUDs while the shop window is open, so that the steps pointing into
+    // it still read, and under them otherwise, so that the cards a step opens keep their faces.
+    engine::Weak<engine::Canvas> _canvas;
+    int orderOverShop = 0, orderUnderHuds = 0;
+
+    TutSystemContainer();
+    void LateUpdate() override;
 
     engine::Node* ParentTut() const { return _parent.Get(); }
     engine::Node* ParentGuideSetPrice() const { return _parentCustom.Get(); }

@@ -56,14 +56,15 @@ void MediationManager::OnInitialised() {
     if (service && (_configs.hasRewarded || _configs.hasTrackRevenue)) {
         std::weak_ptr<MediationManager> weak = weak_from_this();
         auto bind = [weak](void (MediationManager::*handler)()) {
-            return Services::OnMainThread<std::string>([weak, handler](std::string) {
+            return Services::OnMainThread<std::string>([weak, handler](const std::string&) {
                 if (auto self = weak.lock()) (self.get()->*handler)();
             });
         };
         auto bindError = [weak](void (MediationManager::*handler)()) {
-            return Services::OnMainThread<std::string, std::string>([weak, handler](std::string, std::string) {
-                if (auto self = weak.lock()) (self.get()->*handler)();
-            });
+            return Services::OnMainThread<std::string, std::string>(
+                [weak, handler](const std::string&, const std::string&) {
+                    if (auto self = weak.lock()) (self.get()->*handler)();
+                });
         };
         engine::online::RewardedAdListener listener;
         if (_configs.hasRewarded) {
@@ -77,7 +78,7 @@ void MediationManager::OnInitialised() {
         }
         if (_configs.hasTrackRevenue)
             listener.onRevenuePaid = Services::OnMainThread<std::string, engine::online::AdImpression>(
-                [weak](std::string, engine::online::AdImpression impression) {
+                [weak](const std::string&, const engine::online::AdImpression& impression) {
                     if (auto self = weak.lock()) self->OnRevenuePaid(impression);
                 });
         service->SetListener(std::move(listener));
@@ -99,7 +100,8 @@ void MediationManager::LoadRewardedVideo() {
     Send(_analytics.rewardedLoad);
 }
 
-void MediationManager::ShowRewardedVideo(Callback onWatchComplete, Callback onWatchFail, Callback onRewardedNotReady) {
+void MediationManager::ShowRewardedVideo(Callback onWatchComplete, Callback onWatchFail,
+                                         const Callback& onRewardedNotReady) {
     if (_configs.hasRewarded) {
         _isAdsShown = false;
         Send(_analytics.rewardedShow);

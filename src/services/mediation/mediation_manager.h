@@ -42,7 +42,7 @@ public:
     static bool IsInitFinished();
 
     bool IsRewardedReady() const;
-    void ShowRewardedVideo(Callback onWatchComplete, Callback onWatchFail, Callback onRewardedNotReady);
+    void ShowRewardedVideo(Callback onWatchComplete, Callback onWatchFail, const Callback& onRewardedNotReady);
     void LoadRewardedVideo();
     bool IsAdsShown() const { return _isAdsShown; }
     // The remote configuration's ad settings arrived; nothing in them concerns rewarded ads.

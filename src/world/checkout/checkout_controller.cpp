@@ -133,7 +133,7 @@ void CheckoutController::CheckHasCustomerToCheckout() {
 
 // ---- one checkout
 
-void CheckoutController::StartCheckout(std::shared_ptr<Unit::CustomerCheckoutState> customer,
+void CheckoutController::StartCheckout(const std::shared_ptr<Unit::CustomerCheckoutState>& customer,
                                        const ProductList& products, std::function<void()> onCheckoutFinished,
                                        std::function<void()> onStartPayment) {
     _productsCheckout.clear();
@@ -141,7 +141,7 @@ void CheckoutController::StartCheckout(std::shared_ptr<Unit::CustomerCheckoutSta
     _checkingoutSlots->RemoveAllProducts();
     _checkedoutSlots->RemoveAllProducts();
     CheckoutModel->Reset();
-    _customerCheckoutState = std::move(customer);
+    _customerCheckoutState = customer;
     for (const auto& product : products)
         if (product) _productsCheckout.push_back(product);
     AnalyticsManager::SetProductScanCheckOut(int(_productsCheckout.size()));
@@ -172,7 +172,7 @@ bool CheckoutController::IsOnDesk(const std::shared_ptr<ProductController>& prod
 
 void CheckoutController::CheckoutProduct(const std::shared_ptr<ProductController>& scanned) {
     // Held here: the caller's pointer may live in the very tray the product leaves.
-    const std::shared_ptr<ProductController> product = scanned;
+    const std::shared_ptr<ProductController> product = scanned;  // NOLINT(performance-unnecessary-copy-initialization)
     if (!product || _checkoutPhase != CheckoutPhase::CheckoutProduct) return;
     // Only a laid-out product of this checkout scans, and each once.
     if (!IsOnDesk(product) || IsScanned(product)) return;

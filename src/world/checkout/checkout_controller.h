@@ -96,7 +96,7 @@ public:
     // Each frame while served: calls the head of the line once it stands idle at its place.
     void CheckHasCustomerToCheckout();
     // The customer's desk state hands over its products and two callbacks.
-    void StartCheckout(std::shared_ptr<Unit::CustomerCheckoutState> customer, const ProductList& products,
+    void StartCheckout(const std::shared_ptr<Unit::CustomerCheckoutState>& customer, const ProductList& products,
                        std::function<void()> onCheckoutFinished, std::function<void()> onStartPayment);
     // One scan (a tap on a product on the desk, or the cashier).
     void CheckoutProduct(const std::shared_ptr<ProductController>& product);

@@ -187,7 +187,8 @@ std::shared_ptr<Entity::ProductBoxController> GOPoolModule::MakeBox(Entity::Prod
 
 void GOPoolModule::RemoveProductBox(const std::shared_ptr<Entity::ProductBoxController>& box) {
     if (!box) return;
-    auto keep = box;  // `box` may be the hub's own entry, which the hub is about to drop
+    // `box` may be the hub's own entry, which the hub is about to drop.
+    auto keep = box;  // NOLINT(performance-unnecessary-copy-initialization)
     const Domain::ProductBoxModel& model = keep->Model();
     ComponentPoolFactory* pool = BoxPool({model.ProductType, model.FurnitureType, model.DecorationItemType});
     if (auto& saved = _gameManager->Model->GameData().ProductBoxModels) {
@@ -239,7 +240,7 @@ std::shared_ptr<Entity::ShelfController> GOPoolModule::GetShelf(Config::Furnitur
 
 void GOPoolModule::RemoveShelf(const std::shared_ptr<Entity::ShelfController>& shelf) {
     if (!shelf) return;
-    auto keep = shelf;
+    auto keep = shelf;  // NOLINT(performance-unnecessary-copy-initialization): kept to the end, whoever owns `shelf`
     keep->Dispose();
     if (Entity::ShelfView* view = keep->View())
         if (ComponentPoolFactory* pool = Find(_poolFurnitureMap, keep->Model().FurnitureType)) pool->Release(*view);
@@ -263,7 +264,7 @@ std::shared_ptr<Entity::DecorationItemController> GOPoolModule::GetDecorationIte
 
 void GOPoolModule::RemoveDecorationItem(const std::shared_ptr<Entity::DecorationItemController>& decoration) {
     if (!decoration) return;
-    auto keep = decoration;
+    auto keep = decoration;  // NOLINT(performance-unnecessary-copy-initialization): as for shelves above
     keep->Dispose();
     if (Entity::DecorationItemView* view = keep->View())
         if (ComponentPoolFactory* pool = Find(_poolDecorationItemMap, keep->Model().DecorationItemType))

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -156,7 +157,7 @@ struct StaffFixture : CustomerFixture {
     int Scanned() { return int(Desk().CheckedoutSlots().Products().size()); }
 
     // Runs `seconds` of frames.
-    void Run(float seconds) { Frame(int(seconds / kFrame + 0.5f)); }
+    void Run(float seconds) { Frame(int(std::lround(seconds / kFrame))); }
 
     std::shared_ptr<Config::TutSystemConfig> tutConfig = std::make_shared<Config::TutSystemConfig>();
     std::shared_ptr<Modules::TutSystemModule> tut;

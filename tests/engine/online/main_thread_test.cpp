@@ -50,7 +50,7 @@ TEST(MainThread, AnswerAfterTheLoopIsGoneIsDropped) {
     int calls = 0;
     {
         MainThread main;
-        answer = main.Bind(std::function<void(std::string)>([&](std::string) { ++calls; }));
+        answer = main.Bind(std::function<void(std::string)>([&](const std::string&) { ++calls; }));
     }
     answer("late");  // must not touch the freed queue
     EXPECT_EQ(calls, 0);

@@ -30,7 +30,8 @@ struct DrawListTest : ::testing::Test {
         view.projection = glm::perspectiveLH_NO(glm::radians(60.f), 1.f, 0.1f, 100.f);
         view.viewProjection = view.projection * view.view;
     }
-    MeshRenderer& Add(Vec3 at, std::shared_ptr<Mesh> mesh = nullptr, std::shared_ptr<Material> m = nullptr) {
+    MeshRenderer& Add(Vec3 at, const std::shared_ptr<Mesh>& mesh = nullptr,
+                      const std::shared_ptr<Material>& m = nullptr) {
         Node& n = scene.CreateNode("r");
         n.SetPosition(at);
         return n.AddComponent<MeshRenderer>(mesh ? mesh : cube, m ? m : paint);
@@ -85,7 +86,10 @@ TEST_F(DrawListTest, WhatAHiddenNodeShutsInIsNotDrawnUntilItLeaves) {
 }
 
 TEST_F(DrawListTest, SharedMeshAndMaterialMakeOneInstancedBatch) {
-    for (int i = 0; i < 100; ++i) Add(Vec3(float(i % 10) - 5, float(i / 10) - 5, 20));
+    for (int i = 0; i < 100; ++i) {
+        const int row = i / 10;
+        Add(Vec3(float(i % 10) - 5, float(row) - 5, 20));
+    }
     MeshRenderer& own = Add(Vec3(0, 0, 10));
     own.Material().SetBaseColor(Color(1, 0, 0));  // its own copy: drawn apart from the others
     auto other = Mesh::Create(kit::Sphere(Vec3(1)));
@@ -231,16 +235,19 @@ struct MergedTest : DrawListTest {
 
 TEST_F(MergedTest, StandingRenderersOfAMaterialShareOneDrawPerCell) {
     auto small = Mesh::Create(kit::RoundedBox(Vec3(0.2f), 0));
-    for (int i = 0; i < 40; ++i) Add(Vec3(float(i % 8) * 0.3f + 0.2f, float(i / 8) * 0.3f, 5), small);
+    for (int i = 0; i < 40; ++i) {
+        const int row = i / 8;
+        Add(Vec3(float(i % 8) * 0.3f + 0.2f, float(row) * 0.3f, 5), small);
+    }
     for (int i = 0; i < 5; ++i) Add(Vec3(float(i) * 0.3f + 0.2f, -1, 5), small, wood);
-    MeshRenderer& big = Add(Vec3(0, 0, 8));  // too large for a cell: drawn as before
+    MeshRenderer& big = Add(Vec3(0, 0, 8));  // too large for a cell: merged apart, with the other large ones
     big.GetNode().SetLocalScale(Vec3(8));
     Build();
     ASSERT_EQ(list.opaque.size(), 3u) << "paint, wood, and the large box";
     EXPECT_EQ(Triangles(), small->TriangleCount() * 45 + cube->TriangleCount());
     EXPECT_EQ(list.visible, 46);
     for (const Batch& b : list.opaque) {
-        if (b.mesh == cube.get()) continue;
+        if (b.mesh->TriangleCount() == cube->TriangleCount()) continue;
         EXPECT_EQ(b.count, 1u);
         EXPECT_FLOAT_EQ(list.instances[b.first].rows[0][0], 1.f) << "merged meshes are already in the world";
         EXPECT_FLOAT_EQ(list.instances[b.first].rows[2][3], 0.f);
@@ -248,7 +255,7 @@ TEST_F(MergedTest, StandingRenderersOfAMaterialShareOneDrawPerCell) {
         EXPECT_LE(b.edge, view.vertexLampEdge) << "small goods keep their lamps per vertex";
     }
     // The nearest batch first, as before.
-    EXPECT_NE(list.opaque[0].mesh, cube.get());
+    EXPECT_NE(list.opaque[0].mesh->TriangleCount(), cube->TriangleCount());
 }
 
 TEST_F(MergedTest, ACellIsRebuiltOnlyWhenSomethingInItChanges) {

@@ -77,6 +77,26 @@ TEST(PaintingTest, AddingAllAtOnceFillsTheCellsAsAddingThemOneByOne) {
     EXPECT_EQ(all.Pixels().pixels, one.Pixels().pixels);
 }
 
+// Told how many cells it will hold, an atlas is only as tall as their rows, and its cells map as a square one's.
+TEST(PaintingTest, AnAtlasSizedToItsCellsIsOnlyAsTallAsTheirRows) {
+    Atlas square(256, 64), sized(256, 64, 6);
+    EXPECT_EQ(sized.Capacity(), 8);
+    EXPECT_EQ(sized.Pixels().width, 256);
+    EXPECT_EQ(sized.Pixels().height, 128);
+    for (int i = 0; i < 8; ++i) {
+        const Bitmap picture = Gradient(30 + i, 20 + 2 * i, 0.1f * float(i));
+        const Vec4 a = square.Add(picture), b = sized.Add(picture);
+        EXPECT_FLOAT_EQ(b.x, a.x);
+        EXPECT_FLOAT_EQ(b.z, a.z);
+        EXPECT_FLOAT_EQ(b.y, a.y * 2) << i;
+        EXPECT_FLOAT_EQ(b.w, a.w * 2) << i;
+        const Vec2 middle((b.x + b.z) / 2, (b.y + b.w) / 2);
+        EXPECT_EQ(sized.Pixels().Sample(middle), square.Pixels().Sample(Vec2(middle.x, middle.y / 2))) << i;
+    }
+    EXPECT_THROW(sized.Add(Bitmap(4, 4)), std::length_error);
+    EXPECT_EQ(Atlas(256, 64, 100).Capacity(), 16) << "never more rows than a square";
+}
+
 struct UploadTest : ::testing::Test {
     support::GlWindow gl{{64, 64}};
 };
@@ -116,8 +136,9 @@ TEST_F(UploadTest, AtlasPaintedAfterItsUploadKeepsItsEarlierCells) {
     const std::vector<std::uint8_t> before = atlas.Pixels().pixels;
     EXPECT_EQ(texture->ReadPixels(), before);  // drawn: the upload happens
     EXPECT_EQ(atlas.GetTexture(), texture);    // and the CPU copy goes
-    // Painting again reads the picture back from the GPU, so the first cell survives the second.
+    // Painting again sends only the new cell to the GPU, so the first cell survives the second.
     const Vec4 second = atlas.Add(Bitmap(8, 8, Color(0, 0, 1)));
+    EXPECT_EQ(texture->Pending(), nullptr) << "the whole picture was sent again";
     EXPECT_EQ(atlas.GetTexture(), texture);
     const std::vector<std::uint8_t> after = texture->ReadPixels();
     auto at = [&](Vec4 cell) {

@@ -254,14 +254,14 @@ TEST_F(RenderTest, IconFramesTheModelOnATransparentGround) {
 TEST_F(RenderTest, AMeshThatLetsGoOfItsDataDrawsAsBefore) {
     AddCamera(Vec3(0, 0, -15));
     auto paint = Material::Create("paint", Color(0.9f, 0.2f, 0.2f));
-    MeshRenderer& box = AddBox(Vec3(0), Vec3(8), paint);  // too large to be merged: drawn with its own mesh
+    MeshRenderer& box = AddBox(Vec3(0), Vec3(8), paint);
     Frame();
     const Color kept = PixelAt(kSize.x / 2, kSize.y / 2);
     ASSERT_GT(kept.r, kept.g + 0.2f) << "the red box fills the middle";
     auto mesh = Mesh::Create(box.GetMesh()->Data(), "Drawn");
     mesh->LetGoOfDataOnUpload();
     const std::size_t triangles = mesh->TriangleCount();
-    box.SetMesh(mesh);
+    box.SetMesh(mesh);  // not merged, since a merge copies its data again: drawn with its own mesh
     Frame();
     EXPECT_TRUE(mesh->Data().positions.empty());
     EXPECT_EQ(mesh->TriangleCount(), triangles);

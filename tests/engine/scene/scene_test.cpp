@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -15,7 +16,8 @@ namespace {
 // Records its life cycle into a shared journal.
 class Probe final : public ComponentOf<Probe> {
 public:
-    explicit Probe(std::vector<std::string>* journal, std::string name = "p") : _journal(journal), _name(name) {
+    explicit Probe(std::vector<std::string>* journal, std::string name = "p")
+        : _journal(journal), _name(std::move(name)) {
         WantCallbacks(kUpdate | kLateUpdate);
     }
     Weak<Node> friendNode;

@@ -71,13 +71,13 @@ TEST(QuestRewards, TextsShowTheAmountsInTheirColoursAndABoxByName) {
     auto products = Config::ReadNamedAsset<Config::ProductConfig>("ProductConfig");
     auto furniture = Config::ReadNamedAsset<Config::FurnitureConfig>("FurnitureConfig");
     const RewardLookup lookup{nullptr, products.get(), furniture.get(), nullptr};
-    EXPECT_EQ(RewardQuest(T::Money, "12.5").GetInfoShow(lookup), "<color=#C5F67F>$12.5</color>");
-    EXPECT_EQ(RewardQuest(T::Energy, "2").GetInfoShow(lookup), "<color=#E5D7B7>2</color>");
-    EXPECT_EQ(RewardQuest(T::Exp, "15").GetInfoShow(lookup), "15");
-    EXPECT_EQ(RewardQuest(T::ProductBox, "Furniture_Small_Shelf").GetInfoShow(lookup), "Small Shelf");
-    EXPECT_EQ(RewardQuest(T::ProductBox, "Product_Green_Apple").GetInfoShow(lookup), "Green Apples");
-    EXPECT_EQ(RewardQuest(T::ProductBox, "Shelf").GetInfoShow(lookup), "") << "logged as a failure";
-    EXPECT_EQ(RewardQuest(T::None, "").GetInfoShow(lookup), std::nullopt);
+    EXPECT_EQ((RewardQuest{T::Money, "12.5"}.GetInfoShow(lookup)), "<color=#C5F67F>$12.5</color>");
+    EXPECT_EQ((RewardQuest{T::Energy, "2"}.GetInfoShow(lookup)), "<color=#E5D7B7>2</color>");
+    EXPECT_EQ((RewardQuest{T::Exp, "15"}.GetInfoShow(lookup)), "15");
+    EXPECT_EQ((RewardQuest{T::ProductBox, "Furniture_Small_Shelf"}.GetInfoShow(lookup)), "Small Shelf");
+    EXPECT_EQ((RewardQuest{T::ProductBox, "Product_Green_Apple"}.GetInfoShow(lookup)), "Green Apples");
+    EXPECT_EQ((RewardQuest{T::ProductBox, "Shelf"}.GetInfoShow(lookup)), "") << "logged as a failure";
+    EXPECT_EQ((RewardQuest{T::None, ""}.GetInfoShow(lookup)), std::nullopt);
 
     QuestData quest;
     quest.RewardQuests = {{T::Money, "30"}, {T::Exp, "10"}};

@@ -1,6 +1,9 @@
 // Rewarded ads: one start, one loaded ad, retries that wait longer each time, and exactly one callback per show,
 // on the frame loop.
 #include "services/mediation/mediation_manager.h"
+
+#include <cmath>
+
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/scripted_services.h"
 
@@ -116,7 +119,7 @@ TEST_F(MediationTest, FailedLoadsAreRetriedAfterGrowingWaits) {
             Frame();
             ++frames;
         }
-        waits.push_back(int(frames * kFrame + 0.5));
+        waits.push_back(int(std::lround(frames * kFrame)));
     }
     EXPECT_EQ(waits, (std::vector<int>{2, 4, 8, 16, 32, 64, 64}));
     ads.listener.onLoaded(Unit());

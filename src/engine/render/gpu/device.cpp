@@ -86,7 +86,7 @@ Program& Device::Occlusion(int samples) {
 }
 Program& Device::OcclusionApply() { return Get(4, shaders::kScreenVertex, shaders::kOcclusionApplyFragment, ""); }
 Program& Device::Smooth() { return Get(8, shaders::kScreenVertex, shaders::kSmoothFragment, ""); }
-Program& Device::Outline() { return Get(5, shaders::kScreenVertex, shaders::kOutlineFragment, ""); }
+Program& Device::Outline() { return Get(5, shaders::kRectsVertex, shaders::kOutlineFragment, ""); }
 Program& Device::Flat() { return Get(6, shaders::kFlatVertex, shaders::kFlatFragment, ""); }
 Program& Device::Unlit() { return Get(7, shaders::kUnlitVertex, shaders::kUnlitFragment, ""); }
 

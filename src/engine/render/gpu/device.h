@@ -61,7 +61,9 @@ public:
     StreamBuffer mainInstances, shadowInstances, extraInstances, unlitVertices;
     Target scene;                                // the 3D picture as drawn, when offscreen
     std::vector<std::unique_ptr<Target>> masks;  // outline silhouettes, one per line colour and width
-    Target occlusion;                            // ambient occlusion at half size
+    // Each mask's renderers merged into one world-space mesh, and what it was made from.
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<Mesh>>> maskMeshes;
+    Target occlusion;  // ambient occlusion at half size
 
 private:
     Program& Get(int key, const char* vs, const char* fs, const std::string& defines);

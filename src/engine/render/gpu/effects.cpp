@@ -72,6 +72,49 @@ int DrawFlat(Device& device, const std::vector<MeshRenderer*>& renderers, const 
     return int(renderers.size());
 }
 
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+// The group's silhouettes as one mesh in world space (drawn through one identity instance), made again only
+// when one of its renderers moves or changes: one draw for the mask however many parts the outlined things have.
+Mesh& MaskMesh(std::pair<std::uint64_t, std::shared_ptr<Mesh>>& cached, const OutlinePlan::Group& group) {
+    std::uint64_t key = 1;
+    for (const OutlinePlan::Piece& piece : group.pieces)
+        for (const MeshRenderer* r : piece.renderers) {
+            key = Mix(key, std::uint64_t(reinterpret_cast<std::uintptr_t>(r)));
+            key = Mix(key, r->GetNode().TransformVersion());
+            key = Mix(key, std::uint64_t(reinterpret_cast<std::uintptr_t>(r->GetMesh().get())));
+            key = Mix(key, r->GetMesh()->Version());
+        }
+    if (cached.second && cached.first == key) return *cached.second;
+    MeshData data;
+    for (const OutlinePlan::Piece& piece : group.pieces)
+        for (std::size_t i = 0; i < piece.renderers.size(); ++i) {
+            const MeshData& d = piece.renderers[i]->GetMesh()->Data();
+            const Instance& m = piece.instances[i];
+            const auto base = std::uint32_t(data.positions.size());
+            // As the flat shader places them: each row of the matrix dotted with the point.
+            for (const Vec3& p : d.positions) {
+                const Vec4 q(p, 1);
+                data.positions.emplace_back(glm::dot(Vec4(m.rows[0][0], m.rows[0][1], m.rows[0][2], m.rows[0][3]), q),
+                                            glm::dot(Vec4(m.rows[1][0], m.rows[1][1], m.rows[1][2], m.rows[1][3]), q),
+                                            glm::dot(Vec4(m.rows[2][0], m.rows[2][1], m.rows[2][2], m.rows[2][3]), q));
+            }
+            for (std::uint32_t index : d.indices) data.indices.push_back(base + index);
+        }
+    data.normals.assign(data.positions.size(), kUp);  // the flat shader reads none
+    if (cached.second) {
+        cached.second->SetData(std::move(data));
+    } else {
+        cached.second = Mesh::Create(std::move(data), "OutlineMask");
+        cached.second->LetGoOfDataOnUpload();
+    }
+    cached.first = key;
+    return *cached.second;
+}
+
 // The screen rectangle (pixels) of a box, grown by `grow`; false when it is behind the camera.
 bool ScreenRect(const Bounds& b, const ViewSetup& view, IVec2 size, float grow, IVec2& lo, IVec2& hi) {
     Vec2 a(1e9f), z(-1e9f);
@@ -145,6 +188,8 @@ OutlinePlan PrepareOutlines(Device& device, IVec2 size, const std::vector<Outlin
         group->pieces.push_back(std::move(piece));
     }
     if (device.masks.size() < plan.groups.size()) device.masks.resize(plan.groups.size());
+    if (device.maskMeshes.size() < plan.groups.size()) device.maskMeshes.resize(plan.groups.size());
+    const std::vector<Instance> identity(1, ToInstance(Mat4(1)));
     Program& flat = device.Flat();
     glEnable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
@@ -161,8 +206,19 @@ OutlinePlan PrepareOutlines(Device& device, IVec2 size, const std::vector<Outlin
         flat.Use();
         flat.Set("uViewProjection", view.viewProjection);
         flat.Set("uColor", Vec4(1));
+        bool copyable = true;  // a mesh that let go of its data draws on its own
         for (const OutlinePlan::Piece& piece : g.pieces)
-            plan.drawn += DrawFlat(device, piece.renderers, piece.instances);
+            for (const MeshRenderer* r : piece.renderers) copyable = copyable && r->GetMesh()->KeepsData();
+        if (copyable) {
+            Mesh& mask = MaskMesh(device.maskMeshes[i], g);
+            device.extraInstances.Upload(identity.data(), sizeof(Instance));
+            mask.Bind(device.extraInstances.Id(), 0);
+            mask.DrawInstanced(1);
+            for (const OutlinePlan::Piece& piece : g.pieces) plan.drawn += int(piece.renderers.size());
+        } else {
+            for (const OutlinePlan::Piece& piece : g.pieces)
+                plan.drawn += DrawFlat(device, piece.renderers, piece.instances);
+        }
         glDisable(GL_SCISSOR_TEST);
     }
     glEnable(GL_DEPTH_TEST);
@@ -200,18 +256,26 @@ void FinishOutlines(Device& device, const Surface& target, const OutlinePlan& pl
     ring.Set("uTexel", Vec2(1.f / float(target.size.x), 1.f / float(target.size.y)));
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glEnable(GL_SCISSOR_TEST);
+    ring.Set("uSize", Vec2(target.size));
+    glBindVertexArray(device.EmptyVertexArray());
+    constexpr std::size_t kRectsPerDraw = 16;  // the shader's uRects
     for (std::size_t i = 0; i < plan.groups.size(); ++i) {
         const OutlinePlan::Group& g = plan.groups[i];
         glBindTexture(GL_TEXTURE_2D, device.masks[i]->ColorTexture());
         ring.Set("uWidth", g.width);
         ring.Set("uColor", g.color);
-        for (const auto& [lo, hi] : g.rects) {
-            glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-            device.DrawFullScreen();
+        // The rectangles do not overlap, so drawing them together blends each pixel once, as one by one.
+        for (std::size_t first = 0; first < g.rects.size(); first += kRectsPerDraw) {
+            const std::size_t n = std::min(kRectsPerDraw, g.rects.size() - first);
+            std::vector<Vec4> rects;
+            for (std::size_t k = first; k < first + n; ++k) {
+                const auto& [lo, hi] = g.rects[k];
+                rects.emplace_back(float(lo.x), float(lo.y), float(hi.x), float(hi.y));
+            }
+            glUniform4fv(ring.Location("uRects"), GLsizei(n), &rects[0].x);
+            glDrawArrays(GL_TRIANGLES, 0, GLsizei(n * 6));
         }
     }
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }

@@ -12,6 +12,21 @@ void main() {
 }
 )";
 
+// Rectangles given in pixels, two triangles each, in one draw: they hold the pixels that a scissor of each would
+// keep, and vUv there is what the full-screen pass gives.
+const char* const kRectsVertex = R"(#version 300 es
+uniform vec4 uRects[16];  // low x, low y, high x, high y
+uniform vec2 uSize;
+out vec2 vUv;
+void main() {
+    vec4 r = uRects[gl_VertexID / 6];
+    int k = gl_VertexID % 6;
+    vec2 p = vec2(k == 1 || k == 2 || k == 4 ? r.z : r.x, k == 2 || k == 4 || k == 5 ? r.w : r.y);
+    vUv = p / uSize;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 const char* const kOcclusionFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;

@@ -19,6 +19,7 @@ extern const char* const kBlobFragment;
 // Full-screen passes: ambient occlusion from depth, its blurred application, edge smoothing, the outline
 // ring.
 extern const char* const kScreenVertex;
+extern const char* const kRectsVertex;
 extern const char* const kOcclusionFragment;
 extern const char* const kOcclusionApplyFragment;
 extern const char* const kSmoothFragment;

@@ -55,7 +55,7 @@ void ShadowMap::Layer::Ensure(int size) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void ShadowMap::Draw(Device& device, const std::vector<const MeshRenderer*>& casters, bool still) {
+int ShadowMap::Draw(Device& device, const std::vector<const MeshRenderer*>& casters, bool still) {
     BuildShadowList(casters, _viewProjection, _casters, still ? &_mergedStill : &_mergedMoving, still);
     device.shadowInstances.Upload(_casters.instances.data(), _casters.instances.size() * sizeof(Instance));
     glViewport(0, 0, _size, _size);
@@ -74,6 +74,7 @@ void ShadowMap::Draw(Device& device, const std::vector<const MeshRenderer*>& cas
         b.mesh->DrawInstanced(int(b.count));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    return int(_casters.opaque.size());
 }
 
 ShadowMap::Redrawn ShadowMap::Update(Device& device, const std::vector<MeshRenderer*>& renderers, Vec3 sunToward,
@@ -117,7 +118,7 @@ ShadowMap::Redrawn ShadowMap::Update(Device& device, const std::vector<MeshRende
         _viewProjection = glm::orthoLH_NO(-half, half, -half, half, 0.f, reach * 2) * lightView;
         _matrix = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f)) * _viewProjection;
         glBindFramebuffer(GL_FRAMEBUFFER, _resting.fbo);
-        Draw(device, _still, true);
+        out.drawCalls += Draw(device, _still, true);
         out.any = out.resting = true;
     }
     _movers = !_moving.empty();
@@ -128,7 +129,7 @@ ShadowMap::Redrawn ShadowMap::Update(Device& device, const std::vector<MeshRende
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _live.fbo);
         glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, _live.fbo);
-        Draw(device, _moving, false);
+        out.drawCalls += Draw(device, _moving, false);
         out.any = true;
     }
     if (!_movers) _liveKey = 0;

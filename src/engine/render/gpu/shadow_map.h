@@ -30,6 +30,7 @@ public:
     struct Redrawn {
         bool any = false;      // the map that the view reads changed this frame
         bool resting = false;  // the resting layer was drawn again
+        int drawCalls = 0;     // draw calls made for it this frame
     };
     // `extent` is the side of the square in metres; `frame` the engine's frame count (to tell resting
     // casters from moving ones).
@@ -49,7 +50,7 @@ private:
         void Ensure(int size);
         void Release();
     };
-    void Draw(Device& device, const std::vector<const MeshRenderer*>& casters, bool still);
+    int Draw(Device& device, const std::vector<const MeshRenderer*>& casters, bool still);
 
     Layer _resting, _live;
     int _size = 0;

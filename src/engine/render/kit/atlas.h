@@ -17,8 +17,9 @@ namespace engine::kit {
 
 class Atlas {
 public:
-    // `size` pixels on a side, cut into cells of `cellSize` pixels.
-    explicit Atlas(int size = 1024, int cellSize = 128);
+    // `size` pixels wide, cut into cells of `cellSize` pixels; square, or only as tall as the rows that `cells`
+    // cells need when it is given (a picture in memory and on the GPU as large as its contents).
+    explicit Atlas(int size = 1024, int cellSize = 128, int cells = 0);
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
@@ -34,10 +35,11 @@ public:
     void Blit(Vec4 cell, const Bitmap& image, Vec4 area = Vec4(0, 0, 1, 1));
 
     int CellSize() const { return _cell; }
-    int Capacity() const { return _columns * _columns; }
+    int Capacity() const { return _columns * _rows; }
     int Used() const { return _used; }
     // The picture. Once it has been handed to the GPU the CPU keeps no copy; asking for it again then holds
     // one (read back from the GPU when the upload is done, which needs a GL context) until the next GetTexture.
+    // A picture Added once the upload is done goes straight into its cell of the texture (GL context needed).
     const Bitmap& Pixels() const;
     // The atlas on the GPU (mipmapped). The picture painted so far is uploaded when the texture is first drawn,
     // and again after changes, so painting many cells costs one upload; the GL context is needed only then.
@@ -45,8 +47,9 @@ public:
 
 private:
     Bitmap& Edit();
-    void Fill(Bitmap& target, int cellIndex, const Bitmap& image);
-    void Gutter(Bitmap& target, int cellIndex);
+    // Paint the cell whose corner is at `cell` in `target`.
+    void Fill(Bitmap& target, IVec2 cell, const Bitmap& image);
+    void Gutter(Bitmap& target, IVec2 cell);
     Vec4 UvOf(int cellIndex) const;
     IVec2 Origin(int cellIndex) const { return {cellIndex % _columns * _cell, cellIndex / _columns * _cell}; }
 
@@ -54,6 +57,8 @@ private:
     mutable std::shared_ptr<Bitmap> _image;  // the picture while the CPU holds it
     int _cell;
     int _columns;
+    int _rows;
+    int _height;
     int _used = 0;
     bool _dirty = true;  // changed since it was last handed to the texture
     std::shared_ptr<Texture> _texture;

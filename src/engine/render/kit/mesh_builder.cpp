@@ -57,7 +57,7 @@ MeshData Merge(std::span<const Part> parts) {
     return b.Take();
 }
 
-MeshData Painted(MeshData mesh, Color tint, Vec4 uvRect) {
+MeshData Painted(const MeshData& mesh, Color tint, Vec4 uvRect) {
     MeshBuilder b;
     b.Add(mesh, Mat4(1), tint, uvRect);
     return b.Take();

@@ -43,6 +43,6 @@ struct Part {
 // The parts as one mesh.
 MeshData Merge(std::span<const Part> parts);
 // Every vertex colour multiplied by `tint`; every uv mapped into `uvRect`.
-MeshData Painted(MeshData mesh, Color tint, Vec4 uvRect = Vec4(0, 0, 1, 1));
+MeshData Painted(const MeshData& mesh, Color tint, Vec4 uvRect = Vec4(0, 0, 1, 1));
 
 }  // namespace engine::kit

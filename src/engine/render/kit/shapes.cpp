@@ -181,6 +181,7 @@ MeshData Extrude(std::span<const Vec2> outline, float depth, float bevel, int be
         return glm::dot(a, c) > 0.82f ? glm::normalize(a + c) : a;
     };
     std::vector<std::vector<Vec2>> insets;
+    insets.reserve(rings.size());
     for (const Ring& r : rings) insets.push_back(Inset(outline, r.inset));
     float perimeter = 0;
     std::vector<float> at(n + 1, 0);
