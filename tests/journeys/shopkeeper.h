@@ -124,7 +124,8 @@ protected:
             const auto& employees = start->Context()->Get<Game::Level::Modules::EmployeeModule>();
             h.staff = (employees.Cashier() ? 1 : 0) + (employees.Restocker() ? 1 : 0);
             auto& timer = start->Context()->Get<Game::Core::Timer>();
-            h.tickListeners = std::size_t(timer.TICK.Count() + timer.POST_TICK.Count() + timer.FIXED_TICK.Count());
+            h.tickListeners = std::size_t(timer.TICK.Count()) + std::size_t(timer.POST_TICK.Count()) +
+                              std::size_t(timer.FIXED_TICK.Count());
             h.secondListeners = std::size_t(timer.ONE_SECOND_TICK.Count());
         }
         if (auto* routines = World().GetSystem<engine::Routines>()) h.routines = routines->Count();
@@ -332,7 +333,7 @@ protected:
     // Walks up to `box` and taps it; the box taken may be one lying beside it. Null when none came to hand, or
     // when the restocker took it first.
     std::shared_ptr<Game::Level::Entity::ProductBoxController> PickUp(
-        std::shared_ptr<Game::Level::Entity::ProductBoxController> box) {
+        const std::shared_ptr<Game::Level::Entity::ProductBoxController>& box) {
         for (int tries = 0; tries < 12 && !Held(); ++tries) {
             if (!box->IsRestockerCanHold()) return nullptr;  // in the restocker's hands already
             if (tries >= 4) Play("wait 3");                  // shoppers or the restocker may stand in the way
@@ -402,11 +403,17 @@ protected:
     void StockFrom(std::shared_ptr<Game::Level::Entity::ProductBoxController> box) {
         const auto wanted = box;
         box = PickUp(box);
-        if (!box) return;                                     // the restocker carries it, or it is out of reach for now
-        if (box->Model().ProductType == ProductType::None) {  // furniture picked by mistake: set it up
+        if (!box) return;  // the restocker carries it, or it is out of reach for now
+        if (box->Model().ProductType == ProductType::None) {
+            // Furniture picked by mistake is set up where there is room; a decoration's box, or furniture with
+            // no room left, is put by.
             const FurnitureType piece = box->Model().FurnitureType;
-            Play("tap \"Open\"\nwait 0.5");
-            Place(piece);
+            if (piece != FurnitureType::None && Hub().Shelves().size() < Spots().size() && Visible("Open")) {
+                Play("tap \"Open\"\nwait 0.5");
+                Place(piece);
+            } else {
+                PutBy();
+            }
             return;
         }
         if (Visible("Open")) Play("tap \"Open\"\nwait 0.5");
@@ -456,13 +463,16 @@ protected:
             const engine::Vec3 mouth{bin.x, 0.8f, bin.z};  // a little above the rim: a throw at the foot falls short
             Throw(&mouth);
         } else {
-            // Put by for tomorrow in the front corner beside the window, off the shoppers' way: set down where it
-            // stands, it may land on a rack and lie out of reach behind the rack's edge, and the back corner where
-            // the restocker stacks its boxes fills up until the shopkeeper is wedged in it.
-            GoUpTo({2.2f, 0, 1.6f});
-            const engine::Vec3 corner{0.6f, 0.1f, 0.6f};
-            Throw(&corner);
+            PutBy();
         }
+    }
+    // Puts the box in hand by for tomorrow in the front corner beside the window, off the shoppers' way: set down
+    // where it stands, it may land on a rack and lie out of reach behind the rack's edge, and the back corner where
+    // the restocker stacks its boxes fills up until the shopkeeper is wedged in it.
+    void PutBy() {
+        GoUpTo({2.2f, 0, 1.6f});
+        const engine::Vec3 corner{0.6f, 0.1f, 0.6f};
+        Throw(&corner);
     }
     // Throws the box in hand, at `at` when given. A box held into a wall cannot be thrown: a step away from it
     // first, into the room, or out on the pavement towards the kerb.
@@ -530,11 +540,18 @@ protected:
         DismissPopups();
         bool grew = BuyFurniture();
         if (HasFatalFailure()) return grew;
+        const bool roomFull = Hub().Shelves().size() >= Spots().size();
         if (SectionDue())
             grew = BuySection() || grew;
-        else if (!MissingStorage())
+        else if (!MissingStorage() || roomFull)  // with no room for it, what is missing waits for the next section
             grew = BuyLicence() || grew;
         return grew;
+    }
+    // Whether `licence` brings a kind of product that no furniture of the store holds.
+    bool NeedsNewStorage(Game::Config::LicenseKey licence) {
+        for (const auto& [type, product] : Game::Config::ProductConfig::Load()->GetProductDataDict())
+            if (product.LicenseKey == licence && !Stores(product.StorageType)) return true;
+        return false;
     }
     bool MissingStorage() {
         for (const auto& [type, product] : Game::Config::ProductConfig::Load()->GetProductDataDict())
@@ -553,6 +570,8 @@ protected:
             const std::string name(Game::Core::EnumUtils::GetName(key));
             const auto owned = Owned();
             if (std::find(owned.begin(), owned.end(), name) != owned.end()) continue;
+            // One whose goods would need furniture the store has no room for waits; the next may do.
+            if (NeedsNewStorage(key) && Hub().Shelves().size() >= Spots().size()) continue;
             if (Data().Level < licence.RequiredStoreLevel || Data().Cash < licence.Cost + kReserve) return false;
             const Till before = Mark();
             OpenManager();
