@@ -50,11 +50,23 @@ namespace journeys {
 // What the running game holds at a moment: its nodes and the things that call back every frame.
 struct Holdings {
     std::size_t nodes = 0, tickListeners = 0, secondListeners = 0, routines = 0, tweens = 0;
-    long residentMb = 0;  // the memory the process holds
-    int staff = 0;        // the cashier and the restocker at work, each with listeners of its own
+    long residentMb = 0;    // the memory the process holds
+    int staff = 0;          // the cashier and the restocker at work, each with listeners of its own
+    std::size_t boxes = 0;  // boxes lying about, each with a fixed-tick listener while it lies still
+    // Each count at its lower of the two.
+    Holdings Least(const Holdings& other) const {
+        Holdings h = *this;
+        h.nodes = std::min(nodes, other.nodes);
+        h.tickListeners = std::min(tickListeners, other.tickListeners);
+        h.secondListeners = std::min(secondListeners, other.secondListeners);
+        h.routines = std::min(routines, other.routines);
+        h.tweens = std::min(tweens, other.tweens);
+        h.residentMb = std::min(residentMb, other.residentMb);
+        return h;
+    }
     std::string Text() const {
-        return fmt::format("nodes {} ticks {} seconds {} routines {} tweens {} memory {} MB staff {}", nodes,
-                           tickListeners, secondListeners, routines, tweens, residentMb, staff);
+        return fmt::format("nodes {} ticks {} seconds {} routines {} tweens {} memory {} MB staff {} boxes {}", nodes,
+                           tickListeners, secondListeners, routines, tweens, residentMb, staff, boxes);
     }
 };
 
@@ -131,7 +143,14 @@ protected:
         if (auto* routines = World().GetSystem<engine::Routines>()) h.routines = routines->Count();
         if (auto* tweens = World().GetSystem<engine::Tweens>()) h.tweens = tweens->Count();
         h.residentMb = ResidentMb();
+        h.boxes = Hub().ProductBoxes().size();
         return h;
+    }
+
+    // The counts three seconds on.
+    Holdings Settle() {
+        Play("wait 3");
+        return Count();
     }
 
     // ---- the first day's lessons, done where the tutorial points

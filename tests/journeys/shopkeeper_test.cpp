@@ -44,7 +44,8 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
         _bonusFrom = Books::Of(Data()).soldCents;
         _bonus = Game::Level::Entity::CheckoutModel::BonusOf(Hub().StoreStatData->BonusIncomePercent);
         _bought.clear();
-        const Holdings start = Count();
+        // What still runs three seconds on is held; a popup's slide or a banner's fade at the very start is not.
+        const Holdings start = Count().Least(Settle());
         const double dayBegan = engine::Engine::Current()->GetTime().unscaledTime;
         if (day > 1) {
             opening = Cents(Data().Cash);
@@ -113,7 +114,8 @@ TEST_F(ShopkeeperDays, PlaysDayAfterDayAndTheBooksBalance) {
         } else {
             const Holdings& settled = settledWith.at(start.staff);
             ++compared;
-            EXPECT_LE(start.tickListeners, settled.tickListeners + 2) << start.Text();
+            const std::size_t moreBoxes = start.boxes > settled.boxes ? start.boxes - settled.boxes : 0;
+            EXPECT_LE(start.tickListeners, settled.tickListeners + moreBoxes + 2) << start.Text();
             EXPECT_LE(start.secondListeners, settled.secondListeners + 2) << start.Text();
             EXPECT_LE(start.routines, settled.routines + 3) << start.Text();
             EXPECT_LE(start.tweens, settled.tweens + 3) << start.Text();
