@@ -141,7 +141,8 @@ protected:
             h.secondListeners = std::size_t(timer.ONE_SECOND_TICK.Count());
         }
         if (auto* routines = World().GetSystem<engine::Routines>()) h.routines = routines->Count();
-        if (auto* tweens = World().GetSystem<engine::Tweens>()) h.tweens = tweens->Count();
+        // Endless loops (a pulsing dot, a claimable quest's glow) come and go with what the HUD shows.
+        if (auto* tweens = World().GetSystem<engine::Tweens>()) h.tweens = tweens->CountEnding();
         h.residentMb = ResidentMb();
         h.boxes = Hub().ProductBoxes().size();
         return h;

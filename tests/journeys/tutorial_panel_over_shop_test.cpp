@@ -1,6 +1,7 @@
 // The steps that point into the shop window and its cart keep their words on screen: the side panel that reads
 // them lies in the column the window opens over, so it must draw above the window and the cart, at every shape;
-// out of the shop it goes back under the cards the steps open.
+// out of the shop it goes back under the cards the steps open. The window's hand follows what it points at when the
+// screen changes shape.
 #include "engine/ui/canvas.h"
 #include "tutorial_journey.h"
 
@@ -30,8 +31,12 @@ TEST_F(TutorialPanelOverShop, TheStepTextDrawsOverTheShopWindowAndItsCart) {
     ASSERT_TRUE(Hub().IsStoreUI());
     ASSERT_EQ(Tut().KeyTutCurrent, "02_AddToCard");
     ExpectTheStepReadsOver("ShopContainer");
+    // The window laid out anew for a narrower screen: the hand follows the apples' Add to cart, and a tap where
+    // it points goes on with the lesson.
+    Play("resize 960 720\nwait 0.5");
     Step2();
-    ASSERT_EQ(Tut().KeyTutCurrent, "03_ClickBuy");
+    ASSERT_EQ(Tut().KeyTutCurrent, "03_ClickBuy") << "the hand pointed past the apples' Add to cart";
+    Play("resize 1280 720\nwait 0.5");
     FollowTheHand();  // the tab's Buy opens the cart over the window
     ExpectTheStepReadsOver("CartHud");
     FollowTheHand();  // the cart's Buy orders, as the step asks

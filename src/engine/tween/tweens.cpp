@@ -32,6 +32,11 @@ std::size_t Tweens::Count() const {
         std::count_if(_running.begin(), _running.end(), [](const auto& c) { return !c->killed && !c->nested; }));
 }
 
+std::size_t Tweens::CountEnding() const {
+    return std::size_t(std::count_if(_running.begin(), _running.end(),
+                                     [](const auto& c) { return !c->killed && !c->nested && c->loops >= 0; }));
+}
+
 void Tweens::Routines() {
     const Time& time = _engine.GetTime();
     _passing = true;

@@ -30,6 +30,8 @@ public:
     void Adopt(std::shared_ptr<detail::TweenCore> core);
     // Tweens running on their own (a sequence counts once).
     std::size_t Count() const;
+    // Of those, the ones that end by themselves (not looping for ever): what a stuck animation would leave behind.
+    std::size_t CountEnding() const;
     int KillAllOf(const Object& target, bool complete);
 
 private:

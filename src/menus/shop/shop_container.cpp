@@ -54,7 +54,9 @@ ShopContainer::ShopContainer(const ShopContainer& other)
       ScrollRectDecor(other.ScrollRectDecor),
       _goGachaPopup(other._goGachaPopup),
       _shopMessageNotiContainer(other._shopMessageNotiContainer),
-      _textShopMessageNoti(other._textShopMessageNoti) {}
+      _textShopMessageNoti(other._textShopMessageNoti) {
+    WantCallbacks(engine::kLateUpdate);
+}
 
 ShopContainer::~ShopContainer() = default;
 

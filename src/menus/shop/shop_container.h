@@ -102,9 +102,11 @@ public:
     Managers::Event<const OrderLines&> EventBuyDecorItems;                        // owned decorations to place
     Managers::Event<const Config::DecorationItemData&> EventShowPreviewDecorTex;  // an owned style to preview
 
-    ShopContainer() = default;
+    ShopContainer() { WantCallbacks(engine::kLateUpdate); }
     ShopContainer(const ShopContainer& other);
     ~ShopContainer() override;
+    // The hand follows its target when the window is laid out anew (a resized screen).
+    void LateUpdate() override;
 
     // A copy of `rowTemplate` under `parent`, active, and its T; none when the template has no T.
     template <class T>
@@ -170,6 +172,8 @@ protected:
 private:
     // Puts the hand over `target` (where it is, without one), pulsing or still.
     void PointHand(engine::RectTransform* target, bool pulse);
+    // Puts the hand's centre on `target`'s centre.
+    void PlaceHand(engine::RectTransform& target);
     void RefreshTab(int index);
     void ShowTab(int index);
     IShopContent* Content(int index) const;
@@ -188,7 +192,8 @@ private:
     std::vector<engine::Weak<ItemTabBtn>> lstTabBtn;
     float _height = -1;
     engine::Tween _sequenceOff, _slideIn, _sequenceFxHand;
-    std::function<void()> _onSlideIn;  // run once the window is fully in
+    engine::Weak<engine::RectTransform> _handTarget;  // what the hand points at
+    std::function<void()> _onSlideIn;                 // run once the window is fully in
     engine::CancelSource _notifcationTokenSource;
     int _currentTab = -1;
     bool _isInitLoad = false;

@@ -263,16 +263,11 @@ void ShopContainer::OnActiveTut2D(bool isActive, engine::RectTransform* target) 
 void ShopContainer::PointHand(engine::RectTransform* target, bool pulse) {
     engine::Node* hand = Tut2DContainer ? &Tut2DContainer->GetNode() : nullptr;
     engine::RectTransform* handRect = Tut2DContainer.Get();
+    _handTarget = target;
     if (target && handRect) {
         // A target shown this frame (the cart's Buy) has its final box only once laid out.
         if (auto* ui = GetWorld().GetSystem<engine::UiSystem>()) ui->UpdateLayout();
-        // Both boxes in the canvas's units: the hand's centre goes to the target's centre.
-        if (engine::RectTransform* parent = handRect->ParentRect()) {
-            const engine::Rect to = target->CanvasRect(), within = parent->CanvasRect();
-            const engine::Vec2 centre = to.Center();
-            const engine::Vec2 origin = within.min + within.size * handRect->AnchorMin();
-            handRect->SetAnchoredPosition(centre - origin);
-        }
+        PlaceHand(*target);
     }
     _sequenceFxHand.Kill();
     if (!hand) return;
@@ -284,6 +279,22 @@ void ShopContainer::PointHand(engine::RectTransform* target, bool pulse) {
     } else {
         hand->SetLocalScale(engine::Vec3(1));
     }
+}
+
+void ShopContainer::PlaceHand(engine::RectTransform& target) {
+    engine::RectTransform* handRect = Tut2DContainer.Get();
+    engine::RectTransform* parent = handRect ? handRect->ParentRect() : nullptr;
+    if (!parent) return;
+    // Both boxes in the canvas's units: the hand's centre goes to the target's centre.
+    const engine::Rect to = target.CanvasRect(), within = parent->CanvasRect();
+    const engine::Vec2 origin = within.min + within.size * handRect->AnchorMin();
+    const engine::Vec2 at = to.Center() - origin;
+    if (glm::length(at - handRect->AnchoredPosition()) > 0.5f) handRect->SetAnchoredPosition(at);
+}
+
+void ShopContainer::LateUpdate() {
+    engine::RectTransform* target = _handTarget.Get();
+    if (target && Tut2DContainer && Tut2DContainer->GetNode().ActiveInHierarchy()) PlaceHand(*target);
 }
 
 void ShopContainer::ShowWayOut() {

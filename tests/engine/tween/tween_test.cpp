@@ -45,6 +45,20 @@ TEST_F(TweenTest, TheDefaultEaseIsOutQuadAndCallbacksRunInOrder) {
     EXPECT_EQ(tweens.Count(), 0u);
 }
 
+// A pulse that loops for ever is running, not left behind: only tweens that end by themselves count as ending.
+TEST_F(TweenTest, EndlessLoopsAreNotCountedAsEnding) {
+    Node& other = scene.CreateNode("other");
+    Tween pulse = Scale(other, 1.2f, 1).SetLoops(-1, LoopType::Yoyo);
+    Tween twice = LocalMove(node, {1, 0, 0}, 1).SetLoops(2);
+    Frame();
+    EXPECT_EQ(tweens.Count(), 2u);
+    EXPECT_EQ(tweens.CountEnding(), 1u);
+    Frames(12);
+    EXPECT_FALSE(twice.IsActive());
+    EXPECT_TRUE(pulse.IsActive());
+    EXPECT_EQ(tweens.CountEnding(), 0u);
+}
+
 TEST_F(TweenTest, ScaledTweensStandStillAtTimeScaleZeroAndUnscaledOnesGoOn) {
     Node& other = scene.CreateNode("other");
     LocalMove(node, {1, 0, 0}, 1).SetEase(Ease::Linear);
