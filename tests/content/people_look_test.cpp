@@ -299,6 +299,21 @@ TEST_F(PeopleLooks, LooksAreManyAndDifferentAndDrawnPerSpawn) {
     std::set<int> again;
     for (int i = 0; i < 16; ++i) again.insert(Person().GetNode().GetComponent<models::PersonOutfit>()->Current());
     EXPECT_GE(again.size(), 5u);
+
+    // Every part seen from afar is the worn look's own stand-in, lighter, also after changing looks.
+    CustomerView& view = Person();
+    auto* outfit = view.GetNode().GetComponent<models::PersonOutfit>();
+    for (int look : {outfit->Current(), outfit->Current() + 1}) {
+        outfit->Dress(look);
+        for (const char* part : models::kPersonParts) {
+            const auto* renderer = Joint(view, part).GetComponent<engine::MeshRenderer>();
+            ASSERT_EQ(renderer->lods.size(), 1u) << part;
+            const engine::Mesh& far = *renderer->lods[0].mesh;
+            EXPECT_EQ(far.Name(), renderer->GetMesh()->Name() + " (far)");
+            EXPECT_LT(far.TriangleCount(), renderer->GetMesh()->TriangleCount() * 3 / 4) << far.Name();
+            EXPECT_EQ(renderer->MeshAt(models::kPersonFarDistance + 0.5f), &far);
+        }
+    }
 }
 
 // ---- pictures
@@ -330,6 +345,8 @@ TEST_F(PeoplePictures, EveryoneStanding) {
     }
     Seconds(0.5f);
     Shoot("people-lineup.png", {0, 1.3f, -6.5f}, {0, 0.95f, 0});
+    // Past the distance where their stand-ins take over.
+    Shoot("people-lineup-afar.png", {0, 1.5f, -1.5f - models::kPersonFarDistance}, {0, 0.95f, 0});
     Shoot("people-faces-left.png", {-3.0f, 1.55f, -1.6f}, {-3.0f, 1.45f, 0});
     Shoot("people-faces-right.png", {2.5f, 1.55f, -1.6f}, {2.5f, 1.45f, 0});
 }

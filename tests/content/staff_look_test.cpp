@@ -131,6 +131,12 @@ TEST_F(StaffLooks, TemplatesAreEmployeesOfTheirKindWithEveryState) {
         auto worn = models::StaffPartMesh(models::StaffRole::Cashier, part);
         auto plain = models::PersonPartMesh(models::StaffLook(models::StaffRole::Cashier), part);
         EXPECT_GT(worn->Data().TriangleCount(), plain->Data().TriangleCount()) << part;
+        // Afar, too.
+        auto far = models::StaffPartMesh(models::StaffRole::Cashier, part, models::kPersonFarDetail);
+        auto plainFar =
+            models::PersonPartMesh(models::StaffLook(models::StaffRole::Cashier), part, models::kPersonFarDetail);
+        EXPECT_GT(far->Data().TriangleCount(), plainFar->Data().TriangleCount()) << part;
+        EXPECT_LT(far->Data().TriangleCount(), worn->Data().TriangleCount()) << part;
     }
     // A copy keeps its own references and its kind.
     EmployeeView& copy = Copy(*restocker);

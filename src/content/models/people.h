@@ -19,6 +19,7 @@
 namespace engine {
 class Label;
 class Mesh;
+class MeshRenderer;
 class Node;
 }  // namespace engine
 
@@ -80,8 +81,15 @@ constexpr int kPersonPartCount = int(std::size(kPersonParts));
 // kPersonParts has a MeshRenderer on the shared paint material; a soft round shadow lies under its feet.
 // Needs a current GL context.
 engine::Node& BuildPerson(engine::Node& parent, const std::string& name, const PersonLook& look);
-// The mesh of one part in `look` (index into kPersonParts), in the part node's own space.
-std::shared_ptr<engine::Mesh> PersonPartMesh(const PersonLook& look, int part);
+// The mesh of one part in `look` (index into kPersonParts), in the part node's own space. `detail` below 1
+// gives its stand-in for afar.
+std::shared_ptr<engine::Mesh> PersonPartMesh(const PersonLook& look, int part, float detail = 1);
+// Metres: from here on a part is drawn by its stand-in, made at kPersonFarDetail. A head is then some 25 pixels
+// tall: the stand-in's fewer sides and missing specks don't show.
+inline constexpr float kPersonFarDistance = 7;
+inline constexpr float kPersonFarDetail = 0.5f;
+// Puts `mesh` on a part's renderer, with `far` for afar.
+void WearPart(engine::MeshRenderer& renderer, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Mesh> far);
 
 // ---- what a shopper carries
 // A plastic shopping basket whose origin is the middle of its floor (it sits on a desk so); its handles meet at

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/models/furniture_kit.h"
 #include "content/models/people.h"
@@ -213,8 +214,9 @@ std::shared_ptr<engine::Mesh> ShadowDisc() {
 
 std::span<const PersonLook> CustomerLooks() { return kCustomerLooks; }
 
-std::shared_ptr<engine::Mesh> PersonPartMesh(const PersonLook& look, int part) {
+std::shared_ptr<engine::Mesh> PersonPartMesh(const PersonLook& look, int part, float detail) {
     Sculpt s;
+    s.detail = detail;
     switch (part) {
         case 0:
             Hips(s, look);
@@ -248,7 +250,14 @@ std::shared_ptr<engine::Mesh> PersonPartMesh(const PersonLook& look, int part) {
         default:
             return nullptr;
     }
-    return engine::Mesh::Create(s.b.Take(), std::string(look.name) + "/" + kPersonParts[part]);
+    return engine::Mesh::Create(s.b.Take(),
+                                std::string(look.name) + "/" + kPersonParts[part] + (detail < 1 ? " (far)" : ""));
+}
+
+void WearPart(engine::MeshRenderer& renderer, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Mesh> far) {
+    renderer.lods.clear();
+    if (far) renderer.lods.push_back({std::move(far), kPersonFarDistance});
+    renderer.SetMesh(std::move(mesh));
 }
 
 engine::Node& BuildPerson(engine::Node& parent, const std::string& name, const PersonLook& look) {
@@ -286,7 +295,8 @@ engine::Node& BuildPerson(engine::Node& parent, const std::string& name, const P
 
     const auto& paint = GetModelMaterials().paint;
     for (int i = 0; i < kPersonPartCount; ++i) {
-        auto& renderer = part[i]->AddComponent<engine::MeshRenderer>(PersonPartMesh(look, i), paint);
+        auto& renderer = part[i]->AddComponent<engine::MeshRenderer>(nullptr, paint);
+        WearPart(renderer, PersonPartMesh(look, i), PersonPartMesh(look, i, kPersonFarDetail));
         // Only the shoes leave a contact shadow: one at the foot of an arm or a head would hang in the air. The
         // disc below stands in for the rest.
         renderer.castShadows = i >= 11;

@@ -14,7 +14,10 @@ std::shared_ptr<const std::vector<PersonOutfit::Look>> PersonOutfit::MakeLooks(
     for (const PersonLook* look : looks) {
         Look dressed;
         dressed.height = look->height;
-        for (int part = 0; part < kPersonPartCount; ++part) dressed.parts.push_back(PersonPartMesh(*look, part));
+        for (int part = 0; part < kPersonPartCount; ++part) {
+            dressed.parts.push_back(PersonPartMesh(*look, part));
+            dressed.far.push_back(PersonPartMesh(*look, part, kPersonFarDetail));
+        }
         made->push_back(std::move(dressed));
     }
     return made;
@@ -36,7 +39,8 @@ void PersonOutfit::Dress(int index) {
     index = ((index % count) + count) % count;
     const Look& look = (*looks)[std::size_t(index)];
     for (std::size_t i = 0; i < parts.size() && i < look.parts.size(); ++i)
-        if (engine::MeshRenderer* renderer = parts[i].Get()) renderer->SetMesh(look.parts[i]);
+        if (engine::MeshRenderer* renderer = parts[i].Get())
+            WearPart(*renderer, look.parts[i], i < look.far.size() ? look.far[i] : nullptr);
     if (engine::Node* node = model.Get()) node->SetLocalScale(engine::Vec3(look.height));
     if (engine::Animator* a = animator.Get()) a->SetSpeed(1 / look.height);
     _current = index;

@@ -24,6 +24,7 @@ class PersonOutfit final : public engine::ComponentOf<PersonOutfit> {
 public:
     struct Look {
         std::vector<std::shared_ptr<engine::Mesh>> parts;  // one per kPersonParts entry
+        std::vector<std::shared_ptr<engine::Mesh>> far;    // their stand-ins for afar
         float height = 1;
     };
 

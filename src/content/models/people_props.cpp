@@ -35,8 +35,9 @@ constexpr float kWallThickness = 0.012f;
 constexpr Color kBasketRed = Color::Hex(0xd9473a);
 
 // The basket's body: floor, four slotted walls and a rim; with `handles`, the two handles up and meeting.
-engine::MeshData BasketMesh(bool handles) {
+engine::MeshData BasketMesh(bool handles, float detail = 1) {
     Sculpt s;
+    s.detail = detail;
     const Vec3 o = kBasketSize;
     const float t = kWallThickness;
     const Color red = kBasketRed, rim = Shade(kBasketRed, 0.8f), slot = Shade(kBasketRed, 0.55f);
@@ -70,15 +71,26 @@ engine::MeshData BasketMesh(bool handles) {
 }
 
 struct PropShared {
-    std::shared_ptr<engine::Mesh> basket, stacked;
+    std::shared_ptr<engine::Mesh> basket, stacked, basketFar, stackedFar;
 };
 PropShared& Shared() {
     PropShared& shared = Game::Core::PerRun<PropShared>();
     if (!shared.basket) {
         shared.basket = engine::Mesh::Create(BasketMesh(true), "Basket");
         shared.stacked = engine::Mesh::Create(BasketMesh(false), "BasketStacked");
+        shared.basketFar = engine::Mesh::Create(BasketMesh(true, kPersonFarDetail), "Basket (far)");
+        shared.stackedFar = engine::Mesh::Create(BasketMesh(false, kPersonFarDetail), "BasketStacked (far)");
     }
     return shared;
+}
+
+// A basket's renderer, with its stand-in for afar.
+engine::MeshRenderer& AddBasketRenderer(engine::Node& node, bool handles) {
+    PropShared& shared = Shared();
+    auto& renderer =
+        node.AddComponent<engine::MeshRenderer>(handles ? shared.basket : shared.stacked, GetModelMaterials().paint);
+    renderer.lods.push_back({handles ? shared.basketFar : shared.stackedFar, kPersonFarDistance});
+    return renderer;
 }
 
 // A tap target: the item layer, a box collider round the model, an outline that is off.
@@ -100,7 +112,7 @@ engine::Node& Renderer(engine::Node& parent, const std::string& name, engine::Me
 
 engine::Node& BuildBasket(engine::Node& parent) {
     engine::Node& basket = parent.AddChild("Basket");
-    auto& body = basket.AddChild("Body").AddComponent<engine::MeshRenderer>(Shared().basket, GetModelMaterials().paint);
+    auto& body = AddBasketRenderer(basket.AddChild("Body"), true);
     body.castShadows = false;
     engine::Node& slots = basket.AddChild("Slots");
     engine::Node& points = slots.AddChild("Default");
@@ -188,8 +200,7 @@ engine::Node& BuildBasketStack(engine::Node& parent) {
     for (int i = 0; i < 5; ++i) {
         engine::Node& basket = stack.AddChild("StackedBasket" + std::to_string(i));
         basket.SetLocalPosition({0, kStand + 0.045f * float(i), 0});
-        auto& renderer = basket.AddComponent<engine::MeshRenderer>(i == 4 ? Shared().basket : Shared().stacked,
-                                                                   GetModelMaterials().paint);
+        auto& renderer = AddBasketRenderer(basket, i == 4);
         renderer.castShadows = i == 0;
     }
     const float height = kStand + 0.045f * 4 + kBasketHandleTop;

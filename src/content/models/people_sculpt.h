@@ -2,6 +2,8 @@
 // boxes, all vertex-coloured), shared by the body, the head and the carried things.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -25,19 +27,27 @@ inline Color Shade(Color c, float factor) { return Color(c.r * factor, c.g * fac
 
 struct Sculpt {
     engine::kit::MeshBuilder b;
+    // 1: as modelled. Less, for a stand-in seen from afar: rounds get fewer sides, boxes lose their bevels and
+    // specks too small to cover a pixel there are left out.
+    float detail = 1;
 
     void Ball(Vec3 at, Vec3 size, Color color, int segments = 12, int rings = 8, Vec3 degrees = Vec3(0)) {
-        b.Add(engine::kit::Sphere(size, segments, rings), Place(at, degrees), color);
+        if (detail < 1 && std::max({size.x, size.y, size.z}) < kSpeck) return;
+        b.Add(engine::kit::Sphere(size, Around(segments, 5), Around(rings, 3)), Place(at, degrees), color);
     }
     void Box(Vec3 at, Vec3 size, Color color, float bevel = 0.01f, Vec3 degrees = Vec3(0)) {
-        b.Add(engine::kit::RoundedBox(size, bevel, 1), Place(at, degrees), color);
+        if (detail < 1 && std::max({size.x, size.y, size.z}) < kSpeck) return;
+        b.Add(engine::kit::RoundedBox(size, detail < 1 ? 0 : bevel, 1), Place(at, degrees), color);
     }
     // A lathe profile (radius, height), bottom to top, squashed front to back by `depth` (1: round).
     void Turn(std::initializer_list<Vec2> profile, Vec3 at, Color color, float depth = 1, int segments = 12,
               Vec3 degrees = Vec3(0)) {
         std::vector<Vec2> points(profile);
-        b.Add(engine::kit::Lathe(points, segments), Place(at, degrees, {1, 1, depth}), color);
+        b.Add(engine::kit::Lathe(points, Around(segments, 5)), Place(at, degrees, {1, 1, depth}), color);
     }
+    // `n` sides scaled by the detail, at least `least`.
+    int Around(int n, int least) const { return std::max(std::min(n, least), int(std::lround(float(n) * detail))); }
+    static constexpr float kSpeck = 0.02f;  // metres
     // A limb hanging from its joint at `at`: `length` down, radius `top` at the joint and `bottom` at the end, both
     // ends rounded.
     void Limb(Vec3 at, float length, float top, float bottom, Color color, int segments = 10) {

@@ -44,6 +44,8 @@ struct Cloth {
 };
 
 void Drape(Sculpt& s, const Cloth& c, Color color, int rows = 6, int cols = 10) {
+    rows = s.Around(rows, 1);
+    cols = s.Around(cols, 4);
     auto point = [&](float y, float u, Vec3& normal) {
         const float a = c.spread(y) * u, ax = c.halfX(y) + c.lift, az = c.halfZ(y) + c.lift;
         normal = glm::normalize(Vec3(std::sin(a) / ax, 0, std::cos(a) / az));
@@ -152,17 +154,19 @@ void ApronSkirt(Sculpt& s, const PersonLook& l) {
 
 const PersonLook& StaffLook(StaffRole role) { return role == StaffRole::Cashier ? kCashier : kRestocker; }
 
-std::shared_ptr<engine::Mesh> StaffPartMesh(StaffRole role, int part) {
+std::shared_ptr<engine::Mesh> StaffPartMesh(StaffRole role, int part, float detail) {
     const PersonLook& look = StaffLook(role);
-    std::shared_ptr<engine::Mesh> base = PersonPartMesh(look, part);
+    std::shared_ptr<engine::Mesh> base = PersonPartMesh(look, part, detail);
     if (!base || (part != 0 && part != 1)) return base;
     Sculpt s;
+    s.detail = detail;
     s.b.Add(base->Data());
     if (part == 0)
         ApronSkirt(s, look);
     else
         ApronBib(s, look);
-    return engine::Mesh::Create(s.b.Take(), std::string(look.name) + "/Uniform/" + kPersonParts[part]);
+    return engine::Mesh::Create(
+        s.b.Take(), std::string(look.name) + "/Uniform/" + kPersonParts[part] + (detail < 1 ? " (far)" : ""));
 }
 
 engine::Node& BuildStaffPerson(engine::Node& parent, const std::string& name, StaffRole role) {
@@ -170,7 +174,7 @@ engine::Node& BuildStaffPerson(engine::Node& parent, const std::string& name, St
     for (int i = 0; i < kPersonPartCount; ++i)
         if (engine::Node* node = root.FindDescendant(kPersonParts[i]))
             if (auto* renderer = node->GetComponent<engine::MeshRenderer>())
-                if (i <= 1) renderer->SetMesh(StaffPartMesh(role, i));
+                if (i <= 1) WearPart(*renderer, StaffPartMesh(role, i), StaffPartMesh(role, i, kPersonFarDetail));
     return root;
 }
 

@@ -30,8 +30,9 @@ enum class StaffRole { Cashier, Restocker };
 const PersonLook& StaffLook(StaffRole role);
 // A figure as BuildPerson makes it (the same joints and names), in the role's look with the uniform worn.
 engine::Node& BuildStaffPerson(engine::Node& parent, const std::string& name, StaffRole role);
-// One part of the uniformed figure (index into kPersonParts), in the part node's space.
-std::shared_ptr<engine::Mesh> StaffPartMesh(StaffRole role, int part);
+// One part of the uniformed figure (index into kPersonParts), in the part node's space; `detail` as for
+// PersonPartMesh.
+std::shared_ptr<engine::Mesh> StaffPartMesh(StaffRole role, int part, float detail = 1);
 
 // ---- how they move
 // Where a carried box's bottom centre sits, in the Spine node's space; the restocker's hands hold it from below.
