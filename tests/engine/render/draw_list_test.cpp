@@ -1,42 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <glm/gtc/matrix_transform.hpp>
-
-#include "engine/core/clock.h"
-#include "engine/loop/engine.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/kit/shapes.h"
-#include "engine/render/material.h"
-#include "engine/render/merged_batches.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/scene/node.h"
+#include "draw_list_fixture.h"
 
 namespace engine {
 namespace {
 
 // No GL here: grouping, culling and order are worked out on the CPU.
-struct DrawListTest : ::testing::Test {
-    Engine engine{std::make_unique<SimulatedClock>(0), 1};
-    Scene& scene = engine.GetWorld().CreateScene("list", 0);
-    std::shared_ptr<Mesh> cube = Mesh::Create(kit::RoundedBox(Vec3(1), 0));
+struct DrawListTest : testing::DrawListFixture {
     std::shared_ptr<Material> paint = Material::Create("paint");
-    ViewSetup view;
-    DrawList list;
 
-    DrawListTest() {
-        // At the origin looking along +Z, 60 degrees, 0.1..100 m.
-        view.view = glm::lookAtLH(Vec3(0), kForward, kUp);
-        view.projection = glm::perspectiveLH_NO(glm::radians(60.f), 1.f, 0.1f, 100.f);
-        view.viewProjection = view.projection * view.view;
-    }
     MeshRenderer& Add(Vec3 at, const std::shared_ptr<Mesh>& mesh = nullptr,
                       const std::shared_ptr<Material>& m = nullptr) {
-        Node& n = scene.CreateNode("r");
-        n.SetPosition(at);
-        return n.AddComponent<MeshRenderer>(mesh ? mesh : cube, m ? m : paint);
+        return Place("r", at, mesh ? mesh : cube, m ? m : paint);
     }
-    void Build() { BuildDrawList(engine.GetWorld().Registry<MeshRenderer>(), view, list); }
 };
 
 TEST_F(DrawListTest, RenderersOutsideTheViewOrMaskAreDropped) {
@@ -225,12 +199,7 @@ struct MergedTest : DrawListTest {
         view.frame = 100;  // renderers first seen count as standing where they were put
         view.vertexLampEdge = 0.75f;
     }
-    void Build() { BuildDrawList(engine.GetWorld().Registry<MeshRenderer>(), view, list, &merged); }
-    std::size_t Triangles() const {
-        std::size_t n = 0;
-        for (const Batch& b : list.opaque) n += b.mesh->TriangleCount() * b.count;
-        return n;
-    }
+    void Build() { DrawListFixture::Build(&merged); }
 };
 
 TEST_F(MergedTest, StandingRenderersOfAMaterialShareOneDrawPerCell) {

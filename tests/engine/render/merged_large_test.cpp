@@ -1,55 +1,23 @@
-#include <gtest/gtest.h>
-
-#include <glm/gtc/matrix_transform.hpp>
-
-#include "engine/core/clock.h"
-#include "engine/loop/engine.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/kit/shapes.h"
-#include "engine/render/material.h"
-#include "engine/render/merged_batches.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/scene/node.h"
+#include "draw_list_fixture.h"
 
 namespace engine {
 namespace {
 
 // Walls, floors and the building: too wide for a cell, standing for good. No GL here.
-struct MergedLargeTest : ::testing::Test {
-    Engine engine{std::make_unique<SimulatedClock>(0), 1};
-    Scene& scene = engine.GetWorld().CreateScene("large", 0);
-    std::shared_ptr<Mesh> cube = Mesh::Create(kit::RoundedBox(Vec3(1), 0));
+struct MergedLargeTest : testing::DrawListFixture {
     std::shared_ptr<Mesh> small = Mesh::Create(kit::RoundedBox(Vec3(0.2f), 0));
     std::shared_ptr<Material> plaster = Material::Create("plaster");
     std::shared_ptr<Material> trim = Material::Create("trim");
     MergedBatches merged;
-    ViewSetup view;
-    DrawList list;
 
-    MergedLargeTest() {
-        view.view = glm::lookAtLH(Vec3(0), kForward, kUp);
-        view.projection = glm::perspectiveLH_NO(glm::radians(60.f), 1.f, 0.1f, 100.f);
-        view.viewProjection = view.projection * view.view;
-        view.frame = 100;  // renderers first seen count as standing
-    }
+    MergedLargeTest() { view.frame = 100; }  // renderers first seen count as standing
     MeshRenderer& Wall(Vec3 at, const std::shared_ptr<Material>& m) {
-        Node& n = scene.CreateNode("wall");
-        n.SetPosition(at);
-        n.SetLocalScale(Vec3(10, 3, 0.2f));
-        return n.AddComponent<MeshRenderer>(cube, m);
+        MeshRenderer& r = Place("wall", at, cube, m);
+        r.GetNode().SetLocalScale(Vec3(10, 3, 0.2f));
+        return r;
     }
-    MeshRenderer& Good(Vec3 at) {
-        Node& n = scene.CreateNode("good");
-        n.SetPosition(at);
-        return n.AddComponent<MeshRenderer>(small, plaster);
-    }
-    void Build() { BuildDrawList(engine.GetWorld().Registry<MeshRenderer>(), view, list, &merged); }
-    std::size_t Triangles() const {
-        std::size_t n = 0;
-        for (const Batch& b : list.opaque) n += b.mesh->TriangleCount() * b.count;
-        return n;
-    }
+    MeshRenderer& Good(Vec3 at) { return Place("good", at, small, plaster); }
+    void Build() { DrawListFixture::Build(&merged); }
 };
 
 TEST_F(MergedLargeTest, StandingLargeRenderersShareADrawPerMaterialAndKeepTheirOrder) {
