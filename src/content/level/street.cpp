@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "content/level/builder.h"
@@ -20,6 +21,10 @@ using engine::kit::RoundedBox;
 using namespace layout;
 
 namespace {
+
+// Metres from which the houses across the road draw their square-edged stand-ins: about the distance from the
+// near kerb to the middle of a house, so only a camera in the road sees their bevels.
+constexpr float kAcrossTheRoadFarFrom = 15;
 
 void Ground(Builder& b, const LevelMaterials& m) {
     const float left = kStreetLeft - 30, right = kStreetRight + 30, width = right - left, mid = (left + right) / 2;
@@ -40,18 +45,23 @@ void Ground(Builder& b, const LevelMaterials& m) {
     b.Add(m.grass, RoundedBox({width + 60, 0.1f, 40}, 0, 1, {2.0f}), Place({mid, -0.12f, kFarPavement - 20}));
 }
 
+// A rounded box, whose far stand-in (for a builder with one) has square edges: from across the road a few
+// centimetres of bevel are under a pixel.
+void Piece(Builder& b, const std::shared_ptr<engine::Material>& material, Vec3 size, float bevel, int steps,
+           const engine::Mat4& at) {
+    b.Add(material, RoundedBox(size, bevel, steps), RoundedBox(size, 0), at, engine::Color());
+}
+
 // A window of dark glass in a frame, standing proud of a facade that faces -Z. `steps` rounds the frame's edges:
 // one step where nobody comes within a few metres.
 void FramedWindow(Builder& b, const LevelMaterials& m, engine::Vec3 centre, engine::Vec2 size, int steps) {
     const float t = 0.08f;
     b.Add(m.darkGlass, RoundedBox({size.x, size.y, 0.04f}, 0), Place(centre + Vec3(0, 0, -0.02f)));
-    b.Add(m.frame, RoundedBox({size.x + 2 * t, t, 0.1f}, 0.02f, steps),
-          Place(centre + Vec3(0, (size.y + t) / 2, -0.04f)));
-    b.Add(m.frame, RoundedBox({size.x + 2 * t, t, 0.1f}, 0.02f, steps),
-          Place(centre + Vec3(0, -(size.y + t) / 2, -0.04f)));
-    b.Add(m.frame, RoundedBox({t, size.y, 0.1f}, 0.02f, steps), Place(centre + Vec3(-(size.x + t) / 2, 0, -0.04f)));
-    b.Add(m.frame, RoundedBox({t, size.y, 0.1f}, 0.02f, steps), Place(centre + Vec3((size.x + t) / 2, 0, -0.04f)));
-    b.Add(m.frame, RoundedBox({0.05f, size.y, 0.07f}, 0.01f, 1), Place(centre + Vec3(0, 0, -0.05f)));
+    Piece(b, m.frame, {size.x + 2 * t, t, 0.1f}, 0.02f, steps, Place(centre + Vec3(0, (size.y + t) / 2, -0.04f)));
+    Piece(b, m.frame, {size.x + 2 * t, t, 0.1f}, 0.02f, steps, Place(centre + Vec3(0, -(size.y + t) / 2, -0.04f)));
+    Piece(b, m.frame, {t, size.y, 0.1f}, 0.02f, steps, Place(centre + Vec3(-(size.x + t) / 2, 0, -0.04f)));
+    Piece(b, m.frame, {t, size.y, 0.1f}, 0.02f, steps, Place(centre + Vec3((size.x + t) / 2, 0, -0.04f)));
+    Piece(b, m.frame, {0.05f, size.y, 0.07f}, 0.01f, 1, Place(centre + Vec3(0, 0, -0.05f)));
 }
 
 // A neighbour's front: a block with windows, a door and a cornice, in its own colour. Only the ground floor of a
@@ -61,19 +71,19 @@ void Neighbour(Builder& b, const LevelMaterials& m, const std::shared_ptr<engine
     const float depth = 10, mid = (x0 + x1) / 2, width = x1 - x0;
     const int near = acrossTheRoad ? 1 : 2;
     b.Block("Neighbour" + std::to_string(index), front, {mid, height / 2, depth / 2}, {width, height, depth}, 0.03f, 2);
-    b.Add(m.white, RoundedBox({width + 0.2f, 0.3f, 0.35f}, 0.05f, 1), Place({mid, height + 0.1f, -0.05f}));
-    b.Add(m.white, RoundedBox({width + 0.1f, 0.16f, 0.2f}, 0.03f, 1), Place({mid, 3.0f, -0.05f}));
+    Piece(b, m.white, {width + 0.2f, 0.3f, 0.35f}, 0.05f, 1, Place({mid, height + 0.1f, -0.05f}));
+    Piece(b, m.white, {width + 0.1f, 0.16f, 0.2f}, 0.03f, 1, Place({mid, 3.0f, -0.05f}));
     // Ground floor: a door and a wide window; upper floors: rows of windows with sills.
     float doorX = x0 + width * 0.22f;
-    b.Add(m.frame, RoundedBox({1.2f, 2.3f, 0.08f}, 0.03f, near), Place({doorX, 1.15f, -0.03f}));
-    b.Add(m.wood, RoundedBox({1.0f, 2.15f, 0.06f}, 0.02f, near), Place({doorX, 1.08f, -0.05f}));
+    Piece(b, m.frame, {1.2f, 2.3f, 0.08f}, 0.03f, near, Place({doorX, 1.15f, -0.03f}));
+    Piece(b, m.wood, {1.0f, 2.15f, 0.06f}, 0.02f, near, Place({doorX, 1.08f, -0.05f}));
     FramedWindow(b, m, {x0 + width * 0.62f, 1.55f, 0}, {width * 0.42f, 1.5f}, near);
     int windows = std::max(2, int(width / 2.6f));
     for (int i = 0; i < windows; ++i) {
         float wx = x0 + (i + 0.5f) * width / float(windows);
         for (float wy = 4.3f; wy + 1.0f < height; wy += 2.4f) {
             FramedWindow(b, m, {wx, wy, 0}, {1.0f, 1.3f}, 1);
-            b.Add(m.white, RoundedBox({1.3f, 0.07f, 0.22f}, 0.02f, 1), Place({wx, wy - 0.74f, -0.1f}));
+            Piece(b, m.white, {1.3f, 0.07f, 0.22f}, 0.02f, 1, Place({wx, wy - 0.74f, -0.1f}));
         }
     }
 }
@@ -125,9 +135,9 @@ void BuildStreet(engine::Node& root, const LevelMaterials& m) {
         engine::Node& across = street.AddChild("AcrossTheRoad");
         across.SetLocalPosition({0, 0, kFarPavement});
         across.SetLocalEulerAngles({0, 180, 0});
-        Builder facing(across);
+        Builder facing(across, true);
         Neighbour(facing, m, fronts[i % 5], -(x + width), -x, height, 10 + i, true);
-        facing.Finish("Houses");
+        facing.Finish("Houses", nullptr, kAcrossTheRoadFarFrom);
         x += width + 0.1f;
     }
     for (float tx : {-8.0f, 2.0f, 13.5f, 21.0f, 31.0f}) Tree(b, m, {tx, 0, -4.6f}, tx == 13.5f ? 1.1f : 1.0f);
