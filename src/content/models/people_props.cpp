@@ -33,6 +33,8 @@ constexpr int kItemLayer = 6;
 constexpr Vec3 kBasketSize{0.27f, 0.2f, 0.37f};  // outside, without the handles
 constexpr float kWallThickness = 0.012f;
 constexpr Color kBasketRed = Color::Hex(0xd9473a);
+// Metres from which a basket is drawn without its millimetre bevels, which are then under a pixel.
+constexpr float kBasketFarDistance = 3;
 
 // The basket's body: floor, four slotted walls and a rim; with `handles`, the two handles up and meeting.
 engine::MeshData BasketMesh(bool handles, float detail = 1) {
@@ -89,7 +91,7 @@ engine::MeshRenderer& AddBasketRenderer(engine::Node& node, bool handles) {
     PropShared& shared = Shared();
     auto& renderer =
         node.AddComponent<engine::MeshRenderer>(handles ? shared.basket : shared.stacked, GetModelMaterials().paint);
-    renderer.lods.push_back({handles ? shared.basketFar : shared.stackedFar, kPersonFarDistance});
+    renderer.lods.push_back({handles ? shared.basketFar : shared.stackedFar, kBasketFarDistance});
     return renderer;
 }
 
