@@ -8,11 +8,9 @@
 #include <cmath>
 #include <string>
 
-#include "characters/customer/customer_controller.h"
-#include "characters/customer/line_controller.h"
 #include "characters/player/player_controller.h"
 #include "characters/player/states/player_checkout_state.h"
-#include "engine/render/camera.h"
+#include "support/desk_touches.h"
 #include "tutorial_journey.h"
 #include "world/checkout/checkout_controller.h"
 #include "world/checkout/checkout_model.h"
@@ -47,15 +45,11 @@ protected:
         EXPECT_FALSE(AtDesk());
     }
 
-    // A tap where `world` shows through the desk camera.
-    bool TapThroughDeskCamera(engine::Vec3 world) {
-        engine::Camera* camera = Desk().View()->DeskCamera();
-        if (!camera) return false;
-        const engine::Vec3 at = camera->WorldToScreenPoint(world);
-        if (at.z <= 0) return false;
-        Play(fmt::format("tap {:.1f} {:.1f}\nwait 0.25", at.x, at.y));
-        return true;
+    support::DeskTouches Touches() {
+        return support::DeskTouches(Desk(), [this](const std::string& commands) { Play(commands); });
     }
+    // A tap where `world` shows through the desk camera.
+    bool TapThroughDeskCamera(engine::Vec3 world) { return Touches().TapThroughDeskCamera(world); }
 
     // Waits (in game time) until a customer's products lie on the desk; false when none came.
     bool WaitForCustomerAtDesk(double seconds) {
@@ -70,59 +64,25 @@ protected:
     void ScanAll() {
         // A level reached with the last sale covers the desk until the player closes it.
         if (Shows("Great!")) Play("tap \"Great!\"\nwait 0.6");
-        for (int taps = 0; taps < 80 && Desk().GetCheckoutPhase() == CheckoutPhase::CheckoutProduct; ++taps) {
-            const auto& onDesk = Desk().CheckingoutSlots().Products();
-            if (onDesk.empty()) {
-                Play("wait 0.3");  // the next ones are coming out of the basket
-                continue;
-            }
-            auto product = onDesk.back();
-            engine::Node* node = product->Node();
-            if (!node || !TapThroughDeskCamera(CentreOf(*node))) Play("wait 0.3");
-        }
-        ASSERT_EQ(Desk().GetCheckoutPhase(), CheckoutPhase::Payment) << "every product scanned";
+        ASSERT_TRUE(Touches().ScanAll()) << "every product scanned";
     }
 
     // Taps the note or card the customer at the head of the line holds out.
-    void TakePayment() {
-        for (int tries = 0; tries < 40 && Figures().CheckoutType == CheckoutType::None; ++tries) {
-            auto customer = Desk().LineController->GetFirstCustomer();
-            ASSERT_TRUE(customer) << "someone pays";
-            for (auto* item : {&customer->ItemCashController(), &customer->ItemCardController()}) {
-                auto* view = item->View();
-                if (view && view->GetNode().ActiveInHierarchy()) {
-                    TapThroughDeskCamera(CentreOf(view->GetNode()));
-                    break;
-                }
-            }
-            if (Figures().CheckoutType == CheckoutType::None) Play("wait 0.3");
-        }
-        ASSERT_NE(Figures().CheckoutType, CheckoutType::None) << "the payment was taken";
-        Play("wait 0.6");
-    }
+    void TakePayment() { ASSERT_TRUE(Touches().TakePayment()) << "the payment was taken"; }
 
     // Hands out `cents` from the drawer, largest pieces first.
-    void CountOut(long cents) {
-        static constexpr std::pair<long, const char*> kPieces[] = {
-            {5000, "Dollar50"}, {2000, "Dollar20"}, {1000, "Dollar10"}, {500, "Dollar5"}, {100, "Dollar1"},
-            {50, "Cent50"},     {25, "Cent25"},     {10, "Cent10"},     {5, "Cent5"},     {1, "Cent1"}};
-        for (auto [value, name] : kPieces)
-            for (; cents >= value; cents -= value) Play(fmt::format("tap \"{}\"\nwait 0.1", name));
-    }
-    static long Cents(float dollars) { return std::lround(double(dollars) * 100); }
+    void CountOut(long cents) { Touches().CountOut(cents); }
+    static long Cents(float dollars) { return support::DeskTouches::Cents(dollars); }
 
     // Counts the exact change and confirms.
     void PayOutChange() {
         ASSERT_EQ(Figures().CheckoutType, CheckoutType::Cash);
-        CountOut(Cents(Figures().Give));
-        Play("tap \"BtnOk\"\nwait 0.5");
+        Touches().PayOutChange(false);
     }
     // Types the amount on the card pad and confirms.
     void ChargeCard() {
         ASSERT_EQ(Figures().CheckoutType, CheckoutType::Card);
-        const std::string amount = fmt::format("{:.2f}", Figures().TotalPrice);
-        for (char c : amount) Play(fmt::format("tap \"{}\"\nwait 0.1", c == '.' ? "KeyDot" : fmt::format("Key{}", c)));
-        Play("tap \"BtnOk\"\nwait 0.5");
+        Touches().ChargeCard();
     }
     void FinishPayment() {
         Shot(Figures().CheckoutType == CheckoutType::Cash ? "checkout-drawer.png" : "checkout-card.png");
@@ -130,8 +90,7 @@ protected:
             PayOutChange();
         else
             ChargeCard();
-        for (int i = 0; i < 20 && Desk().GetCheckoutPhase() != CheckoutPhase::None; ++i) Play("wait 0.2");
-        ASSERT_EQ(Desk().GetCheckoutPhase(), CheckoutPhase::None) << "the checkout ended";
+        ASSERT_TRUE(Touches().WaitForTheEnd()) << "the checkout ended";
     }
 
     // One whole customer at the desk; false when nobody came within `seconds`.

@@ -18,6 +18,7 @@
 #include "foundation/domain/game_model.h"
 #include "foundation/domain/save_file.h"
 #include "journey.h"
+#include "support/desk_touches.h"
 #include "support/saved_store.h"
 #include "world/box/product_box_controller.h"
 #include "world/hub/game_manager.h"
@@ -80,10 +81,7 @@ protected:
     }
 
     // The middle of what a collider on `node` covers.
-    static engine::Vec3 CentreOf(engine::Node& node) {
-        if (auto* collider = node.GetComponent<engine::Collider>()) return collider->GetBounds().center;
-        return node.Position();
-    }
+    static engine::Vec3 CentreOf(engine::Node& node) { return support::CentreOf(node); }
     static engine::Vec3 RackCentre(Game::Level::Entity::ShelfRackController& rack) {
         return CentreOf(rack.View()->GetNode());
     }

@@ -8,8 +8,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 
 #include "characters/player/first_person_controller.h"
+#include "characters/player/player_controller.h"
+#include "characters/player/states/player_state.h"
 #include "content/game.h"
 #include "driver.h"
 #include "engine/core/clock.h"
@@ -19,6 +22,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "world/checkout/checkout_controller.h"
+#include "world/checkout/checkout_states.h"
+#include "world/hub/game_manager.h"
 
 namespace abuse {
 
@@ -116,8 +122,19 @@ public:
         error = "the player does not move (at " + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " +
                 std::to_string(at.z) + (Body()->IsDisable ? "; control disabled" : "") +
                 (Body()->IsCamRotateTutorial ? "; the tutorial turns the view" : "") +
-                (Body()->Grounded ? "" : "; not grounded") + ")";
+                (Body()->Grounded ? "" : "; not grounded") + "; " + States() + ")";
         return false;
+    }
+
+    // The player's and the desk's states, by type, for a report.
+    std::string States() {
+        std::string out = "player state ";
+        auto* hub = Game::Managers::GameManager::Instance();
+        auto name = [](const auto* p) { return p ? std::string(typeid(*p).name()) : std::string("none"); };
+        out += hub && hub->Player ? name(hub->Player->CurrentState()) : "none";
+        out += ", desk state ";
+        out += hub && hub->CheckoutController ? name(hub->CheckoutController->CurrentState()) : "none";
+        return out;
     }
 
 private:

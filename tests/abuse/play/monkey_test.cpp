@@ -7,12 +7,14 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "abuse/abuse_run.h"
 #include "abuse/play/game_host.h"
 #include "abuse/saves.h"
 #include "abuse/watchdog.h"
 #include "engine/storage/files.h"
+#include "support/desk_touches.h"
 #include "world/hub/game_manager.h"
 
 namespace abuse {
@@ -170,12 +172,42 @@ protected:
             if (!_host->Run("tap \"BtnClose\"", error)) break;
             _host->Run("wait 0.6", error);
         }
+        FinishSale();
         if (_host->Run("tap \"BtnLeave\"", error)) _host->Run("wait 1", error);
     }
+    // Leave only shows between sales, so a sale the touches left half done is finished first, as a player would:
+    // the rest of its goods scanned, the payment taken, the change counted afresh or the amount typed on a cleared
+    // pad (RichSave_14 left a drawer counted wrong).
+    void FinishSale() {
+        auto* hub = Game::Managers::GameManager::Instance();
+        if (!hub || !hub->CheckoutController || !hub->CheckoutController->CheckoutModel) return;
+        auto& desk = *hub->CheckoutController;
+        if (desk.GetCheckoutPhase() == support::DeskTouches::Phase::None) return;
+        support::DeskTouches touches(desk, [this](const std::string& commands) {
+            std::istringstream lines(commands);
+            std::string line, ignored;  // a piece that moved or hid is tried again by the next step
+            while (std::getline(lines, line)) _host->Run(line, ignored);
+        });
+        if (!touches.ScanAll() || !touches.TakePayment()) return;
+        if (touches.Figures().CheckoutType == support::DeskTouches::Type::Cash)
+            touches.PayOutChange(true);
+        else
+            touches.ChargeCard(kPadKeys);
+        touches.WaitForTheEnd();
+    }
+    static constexpr int kPadKeys = 12;  // more than the card pad holds
 
     std::filesystem::path _dir;
     std::unique_ptr<GameHost> _host = std::make_unique<GameHost>();
 };
+
+// The kept commands from the oldest, `next` being the count of commands so far.
+template <std::size_t N>
+std::string Recent(const std::string (&last)[N], int next) {
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i) out += "\n  " + last[(std::size_t(next) + i) % N];
+    return out;
+}
 
 TEST_P(MonkeyPlay, RandomTouchesLeaveAPlayableGame) {
     const MonkeyCase c = GetParam();
@@ -190,30 +222,27 @@ TEST_P(MonkeyPlay, RandomTouchesLeaveAPlayableGame) {
     Monkey monkey(seed);
     const double end = _host->Seconds() + MonkeyMinutes() * 60;
     int commands = 0;
-    std::string last[8];
+    constexpr int kKept = 24;  // the last commands, for a report
+    std::string last[kKept];
     while (_host->Seconds() < end) {
         std::string line = monkey.DuePauseEnd() ? "resume" : monkey.Next(*_host);
-        last[commands % 8] = line;
+        last[commands % kKept] = line;
         watchdog.Step(context + " at command " + std::to_string(commands) + ": " + line);
         if (!_host->Run(line, error)) {
             // A tap on something that moved or hid is no fault; an exception in a frame is.
             if (error.rfind("exception in ", 0) == 0 || error.find("exception") != std::string::npos) {
-                std::string recent;
-                for (int i = 0; i < 8; ++i) recent += "\n  " + last[(commands + 1 + i) % 8];
                 FAIL() << context << ": command " << commands << " " << line << ": " << error
-                       << "\nlast commands:" << recent;
+                       << "\nlast commands:" << Recent(last, commands + 1);
             }
         }
         // The player stays in the world: on the pavement or in the shop, never through a wall or the floor.
         if (auto* body = _host->Body()) {
             const engine::Vec3 at = body->GetNode().Position();
-            last[commands % 8] +=
+            last[commands % kKept] +=
                 "  -> (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")";
             if (!(at.x > -15 && at.x < 39 && at.z > -7 && at.z < 15 && at.y > -1 && at.y < 2.5)) {
-                std::string recent;
-                for (int i = 0; i < 8; ++i) recent += "\n  " + last[(commands + 1 + i) % 8];
                 FAIL() << context << ": after command " << commands << " the player is at (" << at.x << ", " << at.y
-                       << ", " << at.z << ")\nlast commands:" << recent;
+                       << ", " << at.z << ")\nlast commands:" << Recent(last, commands + 1);
             }
         }
         ++commands;
@@ -225,7 +254,7 @@ TEST_P(MonkeyPlay, RandomTouchesLeaveAPlayableGame) {
     watchdog.Step("after the touches of " + context);
     ASSERT_TRUE(_host->Run("wait 2", error)) << context << ": " << error;
     CloseScreens();
-    EXPECT_TRUE(_host->Walks(error)) << context << ": " << error;
+    EXPECT_TRUE(_host->Walks(error)) << context << ": " << error << "\nlast commands:" << Recent(last, commands);
 
     // And after a restart on the same folder, as the player comes back.
     _host->Stop();
