@@ -51,11 +51,6 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-#if SHADOW_TAPS > 0
-uniform mat4 uShadowMatrix;
-uniform float uNormalBias;
-out vec3 vShadow;
-#endif
 #if VERTEX_LAMPS
 out vec3 vLamps;
 )" QV_LAMP_LIGHT R"(
@@ -67,9 +62,6 @@ void main() {
     vNormal = normal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
-#if SHADOW_TAPS > 0
-    vShadow = (uShadowMatrix * vec4(world + normalize(normal) * uNormalBias, 1.0)).xyz;
-#endif
 #if VERTEX_LAMPS
     vLamps = LampLight(world, normalize(normal));
 #endif
@@ -99,11 +91,15 @@ in vec3 vLamps;
 )" QV_LAMP_LIGHT R"(
 #endif
 #if SHADOW_TAPS > 0
-in vec3 vShadow;
+uniform mat4 uShadowMatrix;
+uniform float uNormalBias;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform float uReceiveShadows;
-float SunShadow() {
+// Worked out here rather than passed from the vertices: on a software rasteriser every value passed costs each
+// triangle's set-up on the thread that feeds it, while pixels are shaded on all the others.
+float SunShadow(vec3 n) {
+    vec3 vShadow = (uShadowMatrix * vec4(vWorld + n * uNormalBias, 1.0)).xyz;
     if (uReceiveShadows <= 0.0 || vShadow.z >= 1.0 || any(lessThan(vShadow.xy, vec2(0.0))) ||
         any(greaterThan(vShadow.xy, vec2(1.0))))
         return 1.0;
@@ -133,7 +129,7 @@ void main() {
     float facing = dot(n, uSunToward);
     float shadow = 1.0;
 #if SHADOW_TAPS > 0
-    if (facing > 0.0) shadow = SunShadow();  // surfaces turned away need no lookup
+    if (facing > 0.0) shadow = SunShadow(n);  // surfaces turned away need no lookup
 #endif
     light += uSunColor * (max(facing, 0.0) * shadow);
 #if VERTEX_LAMPS
