@@ -554,8 +554,8 @@ protected:
     static constexpr float kReserve = 120;  // a day's boxes and its tax stay in the till
 
     // Returns whether the store grew: first furniture for what it is licensed to sell but cannot hold, or more
-    // racks once all but a couple of racks sell; then, once the first room is full, the next section is saved for
-    // before any licence; else the next licence, one a day.
+    // racks once all but a couple of racks sell and no licence is due; then, once the first room is full, the next
+    // section is saved for before any licence; else the next licence, one a day.
     bool Grow() {
         DismissPopups();
         bool grew = BuyFurniture();
@@ -584,6 +584,17 @@ protected:
         const std::size_t next = Data().GrowthKeysActive.value_or(std::vector<int>{}).size();
         return next < growths.size() && Hub().Shelves().size() >= Spots().size() &&
                Data().Level >= growths[next].RequiredStoreLevel;
+    }
+    // The licence BuyLicence would buy next, were the money there.
+    bool LicenceDue() {
+        for (const auto& [key, licence] : Game::Config::LicenseConfig::Load()->GetLicenseDataDict()) {
+            const auto owned = Owned();
+            if (std::find(owned.begin(), owned.end(), std::string(Game::Core::EnumUtils::GetName(key))) != owned.end())
+                continue;
+            if (NeedsNewStorage(key) && Hub().Shelves().size() >= Spots().size()) continue;
+            return Data().Level >= licence.RequiredStoreLevel;
+        }
+        return false;
     }
     bool BuyLicence() {
         for (const auto& [key, licence] : Game::Config::LicenseConfig::Load()->GetLicenseDataDict()) {
@@ -616,7 +627,8 @@ protected:
                 const FurnitureType piece = FurnitureFor(product.StorageType);
                 if (std::find(wanted.begin(), wanted.end(), piece) == wanted.end()) wanted.push_back(piece);
             }
-        if (wanted.empty() && EmptyRacks() <= 2 && Hub().Shelves().size() < Spots().size()) {
+        // More racks of what it sells wait while a licence is due: new goods sell more than more of the same.
+        if (wanted.empty() && EmptyRacks() <= 2 && Hub().Shelves().size() < Spots().size() && !LicenceDue()) {
             // The kind with the most licensed products gets the next piece.
             std::map<Game::Config::StorageType, int> kinds;
             for (const auto& [type, product] : Game::Config::ProductConfig::Load()->GetProductDataDict())
