@@ -70,8 +70,6 @@ protected:
     // Taps the note or card the customer at the head of the line holds out.
     void TakePayment() { ASSERT_TRUE(Touches().TakePayment()) << "the payment was taken"; }
 
-    // Hands out `cents` from the drawer, largest pieces first.
-    void CountOut(long cents) { Touches().CountOut(cents); }
     static long Cents(float dollars) { return support::DeskTouches::Cents(dollars); }
 
     // Counts the exact change and confirms.

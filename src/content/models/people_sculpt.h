@@ -32,11 +32,11 @@ struct Sculpt {
     float detail = 1;
 
     void Ball(Vec3 at, Vec3 size, Color color, int segments = 12, int rings = 8, Vec3 degrees = Vec3(0)) {
-        if (detail < 1 && std::max({size.x, size.y, size.z}) < kSpeck) return;
+        if (Speck(size)) return;
         b.Add(engine::kit::Sphere(size, Around(segments, 5), Around(rings, 3)), Place(at, degrees), color);
     }
     void Box(Vec3 at, Vec3 size, Color color, float bevel = 0.01f, Vec3 degrees = Vec3(0)) {
-        if (detail < 1 && std::max({size.x, size.y, size.z}) < kSpeck) return;
+        if (Speck(size)) return;
         b.Add(engine::kit::RoundedBox(size, detail < 1 ? 0 : bevel, 1), Place(at, degrees), color);
     }
     // A lathe profile (radius, height), bottom to top, squashed front to back by `depth` (1: round).
@@ -47,7 +47,8 @@ struct Sculpt {
     }
     // `n` sides scaled by the detail, at least `least`.
     int Around(int n, int least) const { return std::max(std::min(n, least), int(std::lround(float(n) * detail))); }
-    static constexpr float kSpeck = 0.02f;  // metres
+    // Whether a piece of `size` is left out of a stand-in: under 2 cm every way.
+    bool Speck(Vec3 size) const { return detail < 1 && std::max({size.x, size.y, size.z}) < 0.02f; }
     // A limb hanging from its joint at `at`: `length` down, radius `top` at the joint and `bottom` at the end, both
     // ends rounded.
     void Limb(Vec3 at, float length, float top, float bottom, Color color, int segments = 10) {

@@ -14,6 +14,7 @@
 #include "abuse/saves.h"
 #include "abuse/watchdog.h"
 #include "engine/storage/files.h"
+#include "hud/checkout/credit_container.h"
 #include "support/desk_touches.h"
 #include "world/hub/game_manager.h"
 
@@ -192,10 +193,9 @@ protected:
         if (touches.Figures().CheckoutType == support::DeskTouches::Type::Cash)
             touches.PayOutChange(true);
         else
-            touches.ChargeCard(kPadKeys);
+            touches.ChargeCard(int(Game::UI::Hud::CreditContainer::kMaxLength));
         touches.WaitForTheEnd();
     }
-    static constexpr int kPadKeys = 12;  // more than the card pad holds
 
     std::filesystem::path _dir;
     std::unique_ptr<GameHost> _host = std::make_unique<GameHost>();

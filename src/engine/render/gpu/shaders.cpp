@@ -96,22 +96,22 @@ uniform float uNormalBias;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform float uReceiveShadows;
-// Worked out here rather than passed from the vertices: on a software rasteriser every value passed costs each
-// triangle's set-up on the thread that feeds it, while pixels are shaded on all the others.
+// The lookup point is worked out per pixel, not per vertex: a software rasteriser shades vertices on the one
+// thread that feeds the others, and pixels on all of them.
 float SunShadow(vec3 n) {
-    vec3 vShadow = (uShadowMatrix * vec4(vWorld + n * uNormalBias, 1.0)).xyz;
-    if (uReceiveShadows <= 0.0 || vShadow.z >= 1.0 || any(lessThan(vShadow.xy, vec2(0.0))) ||
-        any(greaterThan(vShadow.xy, vec2(1.0))))
+    vec3 at = (uShadowMatrix * vec4(vWorld + n * uNormalBias, 1.0)).xyz;
+    if (uReceiveShadows <= 0.0 || at.z >= 1.0 || any(lessThan(at.xy, vec2(0.0))) ||
+        any(greaterThan(at.xy, vec2(1.0))))
         return 1.0;
     float sum;
 #if SHADOW_TAPS == 1
-    sum = texture(uShadowMap, vShadow);  // one filtered lookup already blends four texels
+    sum = texture(uShadowMap, at);  // one filtered lookup already blends four texels
 #else
     float o = 0.75 * uShadowTexel;
-    sum = texture(uShadowMap, vec3(vShadow.xy + vec2(-o, -o), vShadow.z));
-    sum += texture(uShadowMap, vec3(vShadow.xy + vec2(o, -o), vShadow.z));
-    sum += texture(uShadowMap, vec3(vShadow.xy + vec2(-o, o), vShadow.z));
-    sum += texture(uShadowMap, vec3(vShadow.xy + vec2(o, o), vShadow.z));
+    sum = texture(uShadowMap, vec3(at.xy + vec2(-o, -o), at.z));
+    sum += texture(uShadowMap, vec3(at.xy + vec2(o, -o), at.z));
+    sum += texture(uShadowMap, vec3(at.xy + vec2(-o, o), at.z));
+    sum += texture(uShadowMap, vec3(at.xy + vec2(o, o), at.z));
     sum *= 0.25;
 #endif
     return mix(1.0, sum, uReceiveShadows);
