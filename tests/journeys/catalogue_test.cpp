@@ -53,7 +53,7 @@ TEST_F(WholeCatalogue, EveryLicenceBothSectionsAndEachFurnitureBoughtAndCounted)
     EXPECT_EQ(Counter(KeyQuestTracking::Unique_BuyLicense), licencesBefore + 9);
 
     // Each section opens its wall, which closes the window; the next is bought on the window's next showing.
-    for (const auto& [name, cost] : {std::pair<std::string, float>{"Side Room", 500}, {"Back Hall", 900}}) {
+    for (const auto& [name, cost] : {std::pair<std::string, float>{"Side Room", 500}, {"Back Hall", 600}}) {
         CloseShop();
         OpenManager();
         Play("tap \"Store Sections\"\nwait 0.6");

@@ -171,7 +171,7 @@ TEST_F(NewSections, RefusedOutOfOrderThenBothBoughtFurnishedAndShoppedInAlsoAfte
     Play("tap \"Store Sections\"\nwait 0.6");
     TapOnCard("Back Hall", "BtnPurchase");
     EXPECT_EQ(Data().GrowthKeysActive.value_or(std::vector<int>{}), (std::vector<int>{1, 2}));
-    EXPECT_FLOAT_EQ(Data().Cash, 50);
+    EXPECT_FLOAT_EQ(Data().Cash, 350);
     Play("wait 3");
 
     // A shelf carried into each.

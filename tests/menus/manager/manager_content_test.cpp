@@ -70,7 +70,7 @@ TEST_F(ManagerFixture, SectionsAreBoughtInOrder) {
     ShowList(tab->tagGrowth);
     ASSERT_EQ(tab->Growth().Rows().size(), 2u);
     EXPECT_EQ(Section(1)._textTitle->Text(), "Side Room");
-    EXPECT_EQ(Section(2)._textCost->Text(), "$900");
+    EXPECT_EQ(Section(2)._textCost->Text(), "$600");
 
     // The second waits for the first even with level and cash to spare; the order is checked before them.
     Tap(Section(2)._btnPurchase);
@@ -100,7 +100,7 @@ TEST_F(ManagerFixture, SectionsAreBoughtInOrder) {
     Tap(Section(2)._btnPurchase);
     EXPECT_EQ(LastMessage(), "Not enough store level!");
     Data().Level = 19;
-    Data().Cash = 900;
+    Data().Cash = 600;
     Activate();
     Tap(Section(2)._btnPurchase);
     EXPECT_EQ(sections, (std::vector<int>{1, 2}));
