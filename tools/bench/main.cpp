@@ -1,8 +1,8 @@
 // quorvel-bench: what the real game costs on a grown, busy store. Boots the game on a saved store of 40 pieces of
 // furniture with full racks, open boxes of stock (3,000 goods in all) and 30 people about, stands the player in the
 // open room's middle aisle, and times frames at 1280x720 on Medium at the full render size:
-//   sim   a frame that does everything but draw (a save once a second is timed with it),
-//   draw  the world and the canvas drawn for that frame, up to glFinish.
+//   sim   a frame that does everything but draw (a save once a second is timed with it), on frames not drawn,
+//   draw  the world and the canvas drawn, up to glFinish, on as many frames after those.
 // Run: SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=8 taskset -c 0-7 quorvel-bench [options]
 //   --json                one JSON line; otherwise one figure a line
 //   --products-scale S    S times the goods (0.5, 2, ...): fewer filled racks and boxes, or more boxes
@@ -257,12 +257,20 @@ int main(int argc, char** argv) {
             body->GetNode().SetEulerAngles({0, 84, 0});
         }
 
-        std::vector<double> sim, draw, saves;
+        // The simulation is timed on frames of its own, as the floor times its physics and crowd: the software
+        // rasteriser leaves the caches cold for whatever runs after it (a graphics chip would not), which makes
+        // the next frame's simulation two to three times slower. Then the same number of frames is drawn, and
+        // their simulation is given too (sim_drawn_ms_p50).
+        std::vector<double> sim, simDrawn, draw, saves;
         std::vector<int> crowd;
         long drawCalls = 0, canvasCalls = 0,
              mainCalls = 0;  // the busiest frame's, and the canvas's and main passes' shares
         engine::RenderStats stats;
-        for (int i = 0; i < opt.frames + 10; ++i) {
+        const int warm = 10;  // the first frames of each half fill caches
+        const bool drawing = !opt.simOnly;
+        for (int i = 0; i < (opt.frames + warm) * (drawing ? 2 : 1); ++i) {
+            const bool drawn = drawing && i >= opt.frames + warm;
+            const bool counted = i % (opt.frames + warm) >= warm;
             topUp();
             const int about = peopleAbout();
             clock.Advance(1.0 / 60);
@@ -271,13 +279,13 @@ int main(int argc, char** argv) {
             if (i % 60 == 30) {
                 const auto s = Clock::now();
                 hub->Model->SaveGameData();
-                saves.push_back(Ms(s, Clock::now()));
+                if (!drawn) saves.push_back(Ms(s, Clock::now()));
             }
             const auto b = Clock::now();
             screen.drawThisFrame = true;
             const long callsBefore = bench::DrawCalls();
             long callsWorld = callsBefore;
-            if (!opt.simOnly) {
+            if (drawn) {
                 renderer->Draw();
                 callsWorld = bench::DrawCalls();
                 if (ui) ui->Draw();
@@ -285,15 +293,19 @@ int main(int argc, char** argv) {
             }
             const auto c = Clock::now();
             screen.drawThisFrame = false;
-            if (i < 10) continue;  // the first frames fill caches
-            sim.push_back(Ms(a, b));
+            if (!counted) continue;
+            crowd.push_back(about);
+            if (!drawn) {
+                sim.push_back(Ms(a, b));
+                continue;
+            }
+            simDrawn.push_back(Ms(a, b));
             draw.push_back(Ms(b, c));
             if (bench::DrawCalls() - callsBefore > drawCalls) {
                 drawCalls = bench::DrawCalls() - callsBefore;
                 canvasCalls = bench::DrawCalls() - callsWorld;
                 mainCalls = renderer->Stats().drawCalls;
             }
-            crowd.push_back(about);
             stats = renderer->Stats();
         }
         if (!opt.shot.empty()) {
@@ -325,6 +337,7 @@ int main(int argc, char** argv) {
             {"products", std::to_string(products)},
             {"people", std::to_string(peopleLeast)},
             {"sim_ms_max", fmt::format("{:.3f}", Percentile(sim, 1))},
+            {"sim_drawn_ms_p50", fmt::format("{:.3f}", Percentile(simDrawn, 0.5))},
             {"save_ms_max", fmt::format("{:.3f}", Percentile(saves, 1))},
             {"draw_ms_p99", fmt::format("{:.2f}", Percentile(draw, 0.99))},
             {"draw_calls_main_passes", std::to_string(stats.drawCalls)},
