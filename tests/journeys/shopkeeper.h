@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -585,39 +586,41 @@ protected:
         return next < growths.size() && Hub().Shelves().size() >= Spots().size() &&
                Data().Level >= growths[next].RequiredStoreLevel;
     }
-    // The licence BuyLicence would buy next, were the money there.
-    bool LicenceDue() {
+    // The licence it buys next, in the table's order: the first not owned whose goods have room (one whose goods
+    // would need furniture the store has no room for waits; the next may do).
+    std::optional<Game::Config::LicenseKey> NextLicence() {
+        const auto owned = Owned();
         for (const auto& [key, licence] : Game::Config::LicenseConfig::Load()->GetLicenseDataDict()) {
-            const auto owned = Owned();
             if (std::find(owned.begin(), owned.end(), std::string(Game::Core::EnumUtils::GetName(key))) != owned.end())
                 continue;
             if (NeedsNewStorage(key) && Hub().Shelves().size() >= Spots().size()) continue;
-            return Data().Level >= licence.RequiredStoreLevel;
+            return key;
         }
-        return false;
+        return std::nullopt;
+    }
+    // Whether the next licence would be bought, were the money there.
+    bool LicenceDue() {
+        const auto next = NextLicence();
+        return next && Data().Level >= Game::Config::LicenseConfig::Load()->GetLicenseData(*next)->RequiredStoreLevel;
     }
     bool BuyLicence() {
-        for (const auto& [key, licence] : Game::Config::LicenseConfig::Load()->GetLicenseDataDict()) {
-            const std::string name(Game::Core::EnumUtils::GetName(key));
-            const auto owned = Owned();
-            if (std::find(owned.begin(), owned.end(), name) != owned.end()) continue;
-            // One whose goods would need furniture the store has no room for waits; the next may do.
-            if (NeedsNewStorage(key) && Hub().Shelves().size() >= Spots().size()) continue;
-            if (Data().Level < licence.RequiredStoreLevel || Data().Cash < licence.Cost + kReserve) return false;
-            const Till before = Mark();
-            OpenManager();
-            if (HasFatalFailure()) return false;
-            Play("tap \"TagLicenses\"\nwait 0.6");  // the manager opens where it was left: the decorations after the
-                                                    // tutorial
-            TapOnCard(licence.Name, "BtnPurchase");
-            const bool bought = Says("New products unlocked!");
-            CloseShop();
-            _spentCents -= MovedSince(before);
-            if (!bought) return false;
-            _bought += fmt::format("licence {} ", licence.Name);
-            return true;  // one a day
-        }
-        return false;
+        const auto next = NextLicence();
+        if (!next) return false;
+        const auto config = Game::Config::LicenseConfig::Load();
+        const Game::Config::LicenseData& licence = *config->GetLicenseData(*next);
+        if (Data().Level < licence.RequiredStoreLevel || Data().Cash < licence.Cost + kReserve) return false;
+        const Till before = Mark();
+        OpenManager();
+        if (HasFatalFailure()) return false;
+        Play("tap \"TagLicenses\"\nwait 0.6");  // the manager opens where it was left: the decorations after the
+                                                // tutorial
+        TapOnCard(licence.Name, "BtnPurchase");
+        const bool bought = Says("New products unlocked!");
+        CloseShop();
+        _spentCents -= MovedSince(before);
+        if (!bought) return false;
+        _bought += fmt::format("licence {} ", licence.Name);
+        return true;  // one a day
     }
     bool BuyFurniture() {
         bool grew = false;
