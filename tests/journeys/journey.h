@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -24,9 +25,10 @@ namespace journeys {
 class Journey : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir =
-            std::filesystem::temp_directory_path() / ("quorvel-journey-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name ends in "/N", which would make a folder inside a folder left behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        _dir = std::filesystem::temp_directory_path() / ("quorvel-journey-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(_dir);
         engine::WindowOptions window;
         window.offscreen = true;

@@ -113,6 +113,8 @@ protected:
         if (hub && hub->Player) std::exchange(hub->Player, nullptr)->Dispose();
         Frame();
         if (pool) pool->Dispose();
+        // Writes still queued would bring the folder back after it is removed.
+        if (hub && hub->Model) hub->Model->FlushSaves();
         hub.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder->Path(), ignored);

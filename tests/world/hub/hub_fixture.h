@@ -46,6 +46,8 @@ protected:
         hub = std::make_unique<GameManager>(config);
     }
     ~HubFixture() override {
+        // Writes still queued would bring the folder back after it is removed.
+        if (hub && hub->Model) hub->Model->FlushSaves();
         hub.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder->Path(), ignored);
