@@ -135,6 +135,35 @@ TEST_F(ShadowTest, AMovingCasterRedrawsAloneAndItsShadowFollowsIt) {
     EXPECT_LT(At(ShadowOf(2.4f)), lit - 0.3f);
 }
 
+// A roof high over the box hides it from the sun: the box moved, put down or taken away under it leaves the
+// resting layer as it was, and the picture with it. Things the sun can see still draw it again.
+TEST_F(ShadowTest, WhatTheSunCannotSeeLeavesTheRestingLayerAsItWas) {
+    MeshRenderer& roof = AddBox(Vec3(0, 5, -2), Vec3(6, 0.1f, 6), Material::Create("roof"));
+    Frame();
+    Frame();
+    const float lit = At(Vec3(-1.5f, 0, -1));
+    const float shaded = At(ShadowOf(0));
+    EXPECT_LT(shaded, lit - 0.3f) << "the roof shades the floor";
+    EXPECT_EQ(renderer.Stats().shadowRestingRenders, 1);
+
+    box->GetNode().SetPosition(Vec3(0.5f, 1.2f, 0));
+    for (int i = 0; i < 12; ++i) Frame();  // moved, then at rest again
+    box->GetNode().Destroy();
+    world.FlushDestroyed();
+    Frame();
+    EXPECT_EQ(renderer.Stats().shadowRestingRenders, 1);
+    EXPECT_NEAR(At(ShadowOf(0)), shaded, 0.02f);
+
+    AddBox(Vec3(0, 1.2f, -3), Vec3(0.5f), Material::Create("in the open"));
+    Frame();
+    EXPECT_EQ(renderer.Stats().shadowRestingRenders, 2) << "a box the sun sees";
+    roof.GetNode().Destroy();
+    world.FlushDestroyed();
+    Frame();
+    EXPECT_EQ(renderer.Stats().shadowRestingRenders, 3) << "the roof taken away";
+    EXPECT_NEAR(At(ShadowOf(0)), lit, 0.05f) << "where the box was, under the roof, is in the sun now";
+}
+
 TEST_F(RenderTest, HighQualitySmoothsStairSteppedEdges) {
     AddCamera(Vec3(0), Camera::Clear::Color, Color(0, 0, 0));
     auto white = Material::Create("white", Color(0, 0, 0));
