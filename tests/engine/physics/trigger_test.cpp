@@ -48,6 +48,23 @@ TEST_F(TriggerTest, ATriggerAtRestInsideSaysNothingMore) {
     EXPECT_EQ(Count("ball: trigger-exit box"), 0u);
 }
 
+TEST_F(TriggerTest, ATriggerAtRestInsideAndPutFarAwayInOneStepExits) {
+    ball.SetPosition(Vec3(0.4f, 0, 0));
+    Frames(30);
+    ASSERT_EQ(Count("ball: trigger-enter box"), 1u);
+    for (Vec3 far : {Vec3(0, 0, 40), Vec3(3000, 0, 0)}) {
+        ball.SetPosition(far);
+        Frames(3);
+        ball.SetPosition(Vec3(0.4f, 0, 0));
+        Frames(3);
+    }
+    ball.Translate(Vec3(0, 500, 0), Space::World);
+    Frames(3);
+    EXPECT_EQ(Count("ball: trigger-enter box"), 3u);
+    EXPECT_EQ(Count("ball: trigger-exit box"), 3u);
+    EXPECT_EQ(Count("box: trigger-exit ball"), 3u);
+}
+
 TEST_F(TriggerTest, LeavingTheWorldEndsTheOverlapForTheOtherSide) {
     ball.SetPosition(Vec3(0.4f, 0, 0));
     Frames(3);
